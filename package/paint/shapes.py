@@ -10,7 +10,8 @@ FONT = "Quicksand"
 
 
 def _scratch():
-    return cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1))
+    """Unbounded, because cairo drops letters that lie outside a surface."""
+    return cairo.Context(cairo.RecordingSurface(cairo.CONTENT_ALPHA, None))
 
 
 class Shape:

@@ -17,7 +17,7 @@ def slab(c, color, radius=20):
     c.solid(body, darker(color, 0.33), darker(color, 0.66), bevel=0)
     c.fill(face, vertical(lighter(color, 0.3), (0.5, color), darker(color, 0.1)))
     c.inner_shadow(face, alpha(lighter(color, 0.65), 0.9), 2.5, -1.5)
-    c.fill(rect(9, 6, c.width - 18, c.height * 0.34, radius - 5), vertical("#ffffffb0", "#ffffff20"))
+    c.fill(rect(9, 6, c.width - 18, c.height * 0.34, radius - 5) & face.grown(-3), vertical("#ffffffb0", "#ffffff20"))
 
 
 def orb(c, color, x, y, radius):

@@ -76,10 +76,10 @@ picture("ui/paper.png", 96, 96, "#fffaea", "#ffe9b8", vertical("#f0c879", "#c98f
 
 
 @picture("ui/ribbon.png", 420, 84)
-def ribbon(c, color="#f0432f"):
-    middle = c.width / 2
+def ribbon(c, color="#f0432f", width=420):
+    middle = width / 2
     tail = polygon([(7, 24), (70, 24), (70, 74), (7, 74), (23, 49)]).paired(middle)
-    band = rect(44, 6, c.width - 88, 57, 9)
+    band = rect(44, 6, width - 88, 57, 9)
     c.shadow(tail + band, blur=2)
     c.solid(tail, shaded(darker(color, 0.18)), darker(color, 0.65))
     c.fill(polygon([(45, 58), (70, 58), (70, 74)]).paired(middle), darker(color, 0.6))
@@ -87,9 +87,9 @@ def ribbon(c, color="#f0432f"):
     with c.inside(band):
         c.fill(band, shaded(color))
         for y in (6, 58):
-            gild(c, rect(0, y, c.width, 5), 1, 1)
+            gild(c, rect(0, y, width, 5), 1, 1)
         c.fill(rect(44, 6, 26, 57), horizontal("#50000060", "#50000000"))
-        c.fill(rect(c.width - 70, 6, 26, 57), horizontal("#50000000", "#50000060"))
+        c.fill(rect(width - 70, 6, 26, 57), horizontal("#50000000", "#50000060"))
 
 
 def bubble(c, tail):
