@@ -80,6 +80,8 @@ private:
     /// One draw: is it odd?
     bool drawOdd() { return draw(2) == 1; }
     void skipDraw() { rand(); }
+    /// One draw: moves a coordinate back by `back`, then forward by less than `range`, rounding twice.
+    void jitter(float& coordinate, float back, int range) { coordinate = (coordinate - back) + drawFloat(range); }
 
     int wholeWidth() const { return static_cast<int>(m_visibleWidth); }
     int wholeHeight() const { return static_cast<int>(m_visibleHeight); }
@@ -94,9 +96,9 @@ private:
     fish::Path drawSharkPathA();
     fish::Path drawSharkPathB();
 
-    void makeSlidingFormation(Traces& traces, int formation);
     void makeCurtain(Traces& traces);
     void makeScatter(Traces& traces);
+    void makeRain(Traces& traces);
 
     uint32_t m_seed = 0;
     float m_visibleWidth;
