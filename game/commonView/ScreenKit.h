@@ -1,0 +1,21 @@
+// Pieces that the lobby's screens and the table's have in common.
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "game/tools/Check.h"
+
+#include <string>
+
+namespace screen_kit {
+
+/// Centres a picture of the design size on the screen and stretches it to cover the screen.
+void coverScreen(engine::Node& picture);
+
+/// Adds the scrolling notice bar to the screen, hidden while it has nothing to show, and from then on queues every
+/// "event_addRaseMessage" on it.
+void addNoticeBar(engine::Node& screen, engine::Vec2 position, int tag, int zOrder = 0);
+
+/// Stops the music, and loops this one unless the player wants silence.
+void restartMusic(const std::string& path);
+
+} // namespace screen_kit
