@@ -1,9 +1,10 @@
 """The full-screen pictures: splash, main screen, room list and loading screen."""
 
-from art.lobby import logo, reef, water
+from art.lobby import logo, mascots, reef, water
 from art.lobby.shore import WATERLINE, shore
 from art.lobby.water import HEIGHT, WIDTH
 from art.ui import treasure
+from art.ui.style import emblem
 from paint import ellipse, picture, radial, vertical
 
 
@@ -14,6 +15,15 @@ def hoard(c, x, y, scale):
             treasure.chest(c)
         treasure.coin_heap(c, -42, 2, 56, 3, 8)
         treasure.coin_heap(c, 44, 4, 40, 2, 8)
+
+
+def swimmer(c, draw, x, y, size, tilt, flip=False):
+    with c.at(x, y, rotate=tilt, flip=flip):
+        emblem(c, draw, 0, 0, size)
+
+
+def blue_fish(c):
+    mascots.reef_fish(c, "#ffd21f", "#2f7bff", "#14286b")
 
 
 @picture("hall/scene/hallBg.png", WIDTH, HEIGHT)
@@ -31,6 +41,9 @@ def main_screen(c):
     water.seabed(c)
     hoard(c, 880, 628, 1.25)
     reef.clam(c, 400, 632, 72)
+    swimmer(c, mascots.reef_fish, 250, 352, 50, -10)
+    swimmer(c, blue_fish, 372, 455, 26, -6)
+    swimmer(c, mascots.turtle, 1045, 345, 66, 10, flip=True)
     water.bubbles(c, 300, 520, 230)
     water.bubbles(c, 1010, 520, 220)
 
@@ -51,6 +64,10 @@ def splash(c):
     hoard(c, 640, 680, 1.5)
     water.bubbles(c, 250, 430, 330)
     water.bubbles(c, 1060, 440, 350)
+    swimmer(c, mascots.shark, 1120, 130, 85, -12, flip=True)
+    swimmer(c, mascots.turtle, 150, 150, 80, -8)
+    swimmer(c, mascots.reef_fish, 440, 535, 55, -14)
+    swimmer(c, blue_fish, 840, 530, 40, 12, flip=True)
     with c.at(WIDTH / 2 - logo.WIDTH * 0.65, 90, 1.3):
         logo.logo(c)
 
@@ -62,5 +79,7 @@ def loading_screen(c):
     # The percentage and the tip are white text in the lower half.
     c.fill(c.all, vertical((0.35, "#04206a00"), (0.8, "#04206aa8")))
     water.vignette(c, "#04206a", 0.5)
+    swimmer(c, mascots.shark, 1100, 190, 90, 6, flip=True)
+    swimmer(c, mascots.whale_king, 180, 190, 85, -8)
     with c.at(WIDTH / 2 - logo.WIDTH * 0.45, 28, 0.9):
         logo.logo(c)

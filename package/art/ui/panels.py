@@ -88,8 +88,8 @@ def ribbon(c, color="#f0432f", width=420):
         c.fill(band, shaded(color))
         for y in (6, 58):
             gild(c, rect(0, y, width, 5), 1, 1)
-        c.fill(rect(44, 6, 26, 57), horizontal("#50000060", "#50000000"))
-        c.fill(rect(width - 70, 6, 26, 57), horizontal("#50000000", "#50000060"))
+        c.fill(rect(44, 6, 26, 57), horizontal("#10042060", "#10042000"))
+        c.fill(rect(width - 70, 6, 26, 57), horizontal("#10042000", "#10042060"))
 
 
 def bubble(c, tail):
