@@ -1,0 +1,80 @@
+// The table's texts, from games/fish/config/string.xml. Each field is named after its element. Those with
+// placeholders go through `tools::formatText`.
+#pragma once
+
+#include <string>
+
+struct S_Fish_String_Info {
+    std::string enterusername;
+    std::string enterpassword;
+    std::string isquitgame;
+    std::string isquitroom;
+    std::string openmusic;
+    std::string closemusic;
+    std::string connecterror;
+    std::string power20;
+    std::string reconnect;
+    std::string loginlongtime;
+    std::string entergamelongtime;
+    std::string ConnectLongTime;
+    std::string LoginFail;
+    std::string EnterUsername;
+    std::string EnterNickname;
+    std::string EnterPassword;
+    std::string AgainPassword;
+    std::string HaveNoFillIn;
+    std::string UsernameMaxLimit;
+    std::string NicknameMaxLimit;
+    std::string PasswordNotSame;
+    std::string NetError;
+    std::string ForceQuit;
+    std::string loginValidFailed;
+    std::string statuesOffline;
+    std::string statuesInHall;
+    std::string statuesInGame;
+    std::string coin;
+    std::string tips;
+    std::string player;
+    std::string addfriend;
+    std::string addfriendAgree;
+    std::string addfriendRefuse;
+    std::string addfriendSuccess;
+    std::string addfriendFaild1;
+    std::string addfriendFaild2;
+    std::string self;
+    std::string friends;
+    std::string versionUpdateTips1;
+    std::string versionUpdateTips2;
+    std::string ligthNoUseOther;
+    std::string ligthNoUseSelf;
+    std::string noviceGuideTip1;
+    std::string noviceGuideTip2;
+    std::string noviceGuideTip3;
+    std::string noviceGuideTip4;
+    std::string noviceGuideTip5;
+    std::string suggestDes;
+    std::string commitsuccess;
+    std::string goldShortageTips;
+    std::string sonaShortageTips;
+    std::string itemShortageTips;
+    std::string writeSuggest;
+    std::string reply;
+    std::string service;
+    std::string problem;
+    std::string gong;
+    std::string replynum;
+    std::string commitNewProblemOK;
+    std::string commitAppendProblemOK;
+    std::string beyongRoomCoinUpTip;
+    std::string systemMsgTips;
+    std::string atTips;
+    std::string monthTips;
+    std::string dayTips;
+    std::string donateGoldTips;
+    std::string goldTips;
+    std::string fankuiAwardPhoneCard;
+    std::string fankuiAwardCoins;
+    std::string stopAutoFireTip;
+    std::string buHuo;
+    std::string task;
+};
