@@ -89,7 +89,9 @@ def sheet(path, *arguments, trim=True):
 
     def make(frames):
         images = {name: canvas.image() for name, canvas in frames(*arguments)}
-        boxes = {name: trim and image.getchannel("A").getbbox() or (0, 0, *image.size) for name, image in images.items()}
+        boxes = {
+            name: trim and image.getchannel("A").getbbox() or (0, 0, *image.size) for name, image in images.items()
+        }
         parts = {name: image.crop(boxes[name]) for name, image in images.items()}
         corners, size = _shelve({name: part.size for name, part in parts.items()})
         if max(size) > SHEET_LIMIT:

@@ -44,7 +44,9 @@ class Shape:
 
     def grown(self, amount):
         """Fatter all round, or thinner for a negative amount."""
-        return Shape(lambda context, growth: self.cover(context, growth + amount), lambda: _padded(self.bounds(), amount))
+        return Shape(
+            lambda context, growth: self.cover(context, growth + amount), lambda: _padded(self.bounds(), amount)
+        )
 
     def rim(self, width):
         """A band just inside the edge."""

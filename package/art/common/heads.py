@@ -93,14 +93,26 @@ def portrait(c, number):
         c.fill(circle(0, 0, 50), radial(0, -5, 58, lighter(backdrop, 0.7), darker(backdrop, 0.08)))
         with c.at(0, 2):
             if woman:
-                _part(c, path("M0 -35 C-40 -35 -28 4 -36 22 Q-38 40 -18 40 L18 40 Q38 40 36 22 C28 4 40 -35 0 -35 Z"), darker(hair, 0.12))
+                _part(
+                    c,
+                    path("M0 -35 C-40 -35 -28 4 -36 22 Q-38 40 -18 40 L18 40 Q38 40 36 22 C28 4 40 -35 0 -35 Z"),
+                    darker(hair, 0.12),
+                )
             _part(c, ellipse(0, 52, 33, 23), shirt)
             _part(c, rect(-7, 18, 14, 19, 7), darker(skin, 0.08))
             _part(c, circle(24, 4, 5).paired(), skin)
             face = path("M-24 -6 C-24 -38 24 -38 24 -6 C25 18 12 27 0 27 C-12 27 -25 18 -24 -6 Z")
-            c.solid(face, radial(-4, -2, 34, lighter(skin, 0.2), (0.6, skin), darker(skin, 0.12)), darker(skin, 0.55), 1.3, 0)
+            c.solid(
+                face,
+                radial(-4, -2, 34, lighter(skin, 0.2), (0.6, skin), darker(skin, 0.12)),
+                darker(skin, 0.55),
+                1.3,
+                0,
+            )
             if bearded:
-                _part(c, path("M-24 2 Q-20 15 -9 12 Q0 8 9 12 Q20 15 24 2 C29 28 10 38 0 39 C-10 38 -29 28 -24 2 Z"), hair)
+                _part(
+                    c, path("M-24 2 Q-20 15 -9 12 Q0 8 9 12 Q20 15 24 2 C29 28 10 38 0 39 C-10 38 -29 28 -24 2 Z"), hair
+                )
             _features(c, hair, woman)
             parted = "M-26 6 C-36 -46 36 -46 26 6 Q22 -12 6 -21 Q-4 -12 -20 -10 Z"
             tousled = "M-25 0 C-32 -24 -20 -34 -10 -34 L-8 -40 L0 -35 L10 -40 L11 -34 C28 -30 29 -14 25 0 L20 -15 Q8 -13 2 -19 Q-8 -12 -20 -15 Z"

@@ -21,7 +21,13 @@ def _cannon(c, color):
     with c.at(-4, -2, rotate=55):
         candy(c, path("M-14 -38 L14 -38 L21 14 C21 42 -21 42 -21 14 Z") + circle(0, 38, 6), color, bevel=5)
         gild(c, rect(-19, -45, 38, 12, 5) + rect(-19, -16, 38, 6, 3), 2, 1.5)
-    candy(c, circle(-8, 24, 16, 7) + union(line([(-14, 0), (14, 0)], 4).rotated(a).moved(-8, 24) for a in (0, 60, 120)), "#c9772f", 2, 1.5)
+    candy(
+        c,
+        circle(-8, 24, 16, 7) + union(line([(-14, 0), (14, 0)], 4).rotated(a).moved(-8, 24) for a in (0, 60, 120)),
+        "#c9772f",
+        2,
+        1.5,
+    )
     gild(c, circle(-8, 24, 5), 1.5, 1)
 
 

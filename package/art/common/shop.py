@@ -45,7 +45,14 @@ def offer(c, draw):
         sparkle(c, -39, -12, 5)
 
 
-GOLD_OFFERS = [handful, treasure.coins, heap, on_coins(treasure.money_bag, 2), on_coins(treasure.chest, 2), on_coins(royal_chest, 4)]
+GOLD_OFFERS = [
+    handful,
+    treasure.coins,
+    heap,
+    on_coins(treasure.money_bag, 2),
+    on_coins(treasure.chest, 2),
+    on_coins(royal_chest, 4),
+]
 
 for _number, _draw in enumerate(GOLD_OFFERS, start=1):
     picture(f"common/shop/gold{_number}.png", SIZE, SIZE, _draw)(offer)

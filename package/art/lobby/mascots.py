@@ -32,14 +32,32 @@ def _fin(c, outline, root, tips, color, edge):
 
 def reef_fish(c, color="#ff7d14", stripe="#ffffff", edge="#3a1c28"):
     ink = darker(color, 0.65)
-    _fin(c, "M-52 0 C-70 -18 -84 -42 -100 -34 C-114 -18 -114 22 -98 36 C-82 42 -70 16 -52 6 Z", (-52, 2), [(-112, y) for y in range(-36, 40, 18)], color, edge)
-    _fin(c, "M40 -44 C30 -82 -8 -76 -16 -54 C-34 -68 -58 -48 -50 -16 Z", (-4, -20), [(x, -80) for x in range(-70, 40, 20)], color, edge)
+    _fin(
+        c,
+        "M-52 0 C-70 -18 -84 -42 -100 -34 C-114 -18 -114 22 -98 36 C-82 42 -70 16 -52 6 Z",
+        (-52, 2),
+        [(-112, y) for y in range(-36, 40, 18)],
+        color,
+        edge,
+    )
+    _fin(
+        c,
+        "M40 -44 C30 -82 -8 -76 -16 -54 C-34 -68 -58 -48 -50 -16 Z",
+        (-4, -20),
+        [(x, -80) for x in range(-70, 40, 20)],
+        color,
+        edge,
+    )
     _fin(c, "M-8 38 C-16 68 -52 56 -46 20 Z", (-22, 24), [(-50, 50), (-34, 60), (-18, 60)], color, edge)
     _fin(c, "M36 42 C34 72 6 76 6 44 Z", (22, 40), [(10, 70), (24, 70)], color, edge)
     body = path("M92 4 C90 -34 56 -56 18 -54 C-20 -52 -44 -24 -66 -12 L-66 16 C-40 28 -18 52 22 52 C60 52 92 34 92 4 Z")
     c.solid(body, vertical(darker(color, 0.05), (0.5, color), lighter(color, 0.45)), ink, 2.4, 0)
     with c.inside(body):
-        for band, width in [("M42 -60 Q16 -4 42 58", 17), ("M-10 -60 Q-22 -24 -8 -2 Q-22 24 -12 58", 18), ("M-54 -30 Q-62 0 -54 36", 9)]:
+        for band, width in [
+            ("M42 -60 Q16 -4 42 58", 17),
+            ("M-10 -60 Q-22 -24 -8 -2 Q-22 24 -12 58", 18),
+            ("M-54 -30 Q-62 0 -54 36", 9),
+        ]:
             c.solid(path(band, width), stripe, edge, 2.6, 0)
         c.fill(ellipse(26, -38, 34, 7), "#ffffff80", 3)
     _round_off(c, body, color, 8)
@@ -53,7 +71,12 @@ def reef_fish(c, color="#ff7d14", stripe="#ffffff", edge="#3a1c28"):
 
 def turtle(c):
     skin, ink = "#7fdc4e", "#1d5410"
-    _flesh(c, path("M30 22 C52 30 68 50 66 70 C44 66 22 48 14 28 Z") + path("M-60 14 C-84 8 -102 14 -108 24 C-92 34 -70 32 -54 26 Z"), darker(skin, 0.2))
+    _flesh(
+        c,
+        path("M30 22 C52 30 68 50 66 70 C44 66 22 48 14 28 Z")
+        + path("M-60 14 C-84 8 -102 14 -108 24 C-92 34 -70 32 -54 26 Z"),
+        darker(skin, 0.2),
+    )
     _flesh(c, path("M-76 14 Q-10 62 52 12 Z"), "#ffe08a")
     head = path("M34 0 C46 -8 48 -16 50 -28 C54 -62 100 -62 108 -32 C120 -20 114 4 88 6 C72 10 60 22 40 24 Z")
     _flesh(c, head, skin, 6)
@@ -68,9 +91,21 @@ def turtle(c):
         c.fill(ellipse(-22, -38, 32, 8).rotated(-10, (-22, -38)), "#ffffff80", 3)
     _round_off(c, shell, "#b4541f", 7)
     _flesh(c, path("M-80 12 Q-14 32 49 8", 11), "#f5b447", 2)
-    for flipper in ("M-44 28 C-46 48 -66 60 -86 58 C-82 42 -72 28 -60 24 Z", "M30 24 C34 58 -4 84 -40 82 C-24 62 -10 42 4 26 Z"):
+    for flipper in (
+        "M-44 28 C-46 48 -66 60 -86 58 C-82 42 -72 28 -60 24 Z",
+        "M30 24 C34 58 -4 84 -40 82 C-24 62 -10 42 4 26 Z",
+    ):
         _flesh(c, path(flipper), skin)
-    spots = [(10, 44, 5), (-4, 58, 4), (-17, 70, 3), (14, 56, 2.5), (-62, 42, 3.5), (58, -2, 3.5), (60, -38, 3), (69, -47, 2.4)]
+    spots = [
+        (10, 44, 5),
+        (-4, 58, 4),
+        (-17, 70, 3),
+        (14, 56, 2.5),
+        (-62, 42, 3.5),
+        (58, -2, 3.5),
+        (60, -38, 3),
+        (69, -47, 2.4),
+    ]
     c.fill(union(circle(*spot) for spot in spots), "#2f941f90")
     c.fill(path("M80 -9 Q96 1 112 -12", 2.6) + circle(106, -26, 1.6), ink)
     c.fill(ellipse(72, -10, 7, 4), "#ff8a7a90", 1.5)
@@ -79,10 +114,16 @@ def turtle(c):
 
 def shark(c):
     color, ink = "#5d93dc", "#152a5c"
-    fins = path("M22 -44 C8 -70 -12 -86 -32 -88 C-24 -70 -24 -52 -30 -34 Z") + path("M44 40 Q44 66 28 80 Q18 60 16 44 Z")
-    fins += path("M-76 -6 C-84 -34 -98 -54 -118 -62 C-112 -38 -108 -18 -100 -2 C-108 10 -112 24 -112 38 C-96 32 -84 22 -74 10 Z")
+    fins = path("M22 -44 C8 -70 -12 -86 -32 -88 C-24 -70 -24 -52 -30 -34 Z") + path(
+        "M44 40 Q44 66 28 80 Q18 60 16 44 Z"
+    )
+    fins += path(
+        "M-76 -6 C-84 -34 -98 -54 -118 -62 C-112 -38 -108 -18 -100 -2 C-108 10 -112 24 -112 38 C-96 32 -84 22 -74 10 Z"
+    )
     _flesh(c, fins + path("M-44 24 L-60 46 L-26 36 Z"), darker(color, 0.12), 3)
-    body = path("M116 -16 C96 -46 50 -56 12 -50 C-30 -44 -56 -16 -88 -8 L-86 8 C-52 22 -24 52 26 52 C72 52 104 22 116 -4 Q119 -10 116 -16 Z")
+    body = path(
+        "M116 -16 C96 -46 50 -56 12 -50 C-30 -44 -56 -16 -88 -8 L-86 8 C-52 22 -24 52 26 52 C72 52 104 22 116 -4 Q119 -10 116 -16 Z"
+    )
     c.solid(body, vertical(darker(color, 0.15), lighter(color, 0.35)), ink, 2.4, 0)
     with c.inside(body):
         c.fill(path("M122 -10 C90 2 60 -4 32 4 C0 22 -50 10 -90 4 L-90 60 L122 60 Z"), vertical("#fff", "#cfe2f7"), 1)
@@ -92,10 +133,18 @@ def shark(c):
     c.solid(mouth, "#6b0f26", ink, 2, 0)
     with c.inside(mouth):
         c.fill(ellipse(68, 35, 18, 9), "#f0607a")
-        upper = [polygon([(x - 6, y - 6), (x + 6, y - 6), (x, y + 10)]) for x, y in [(48, 9), (59, 12), (70, 13), (81, 12), (92, 10), (101, 6)]]
-        lower = [polygon([(x - 5, y + 4), (x + 5, y + 4), (x, y - 8)]) for x, y in [(54, 30), (65, 36), (76, 36), (87, 30)]]
+        upper = [
+            polygon([(x - 6, y - 6), (x + 6, y - 6), (x, y + 10)])
+            for x, y in [(48, 9), (59, 12), (70, 13), (81, 12), (92, 10), (101, 6)]
+        ]
+        lower = [
+            polygon([(x - 5, y + 4), (x + 5, y + 4), (x, y - 8)]) for x, y in [(54, 30), (65, 36), (76, 36), (87, 30)]
+        ]
         c.fill(union(upper + lower), "#fff")
-    c.fill(union(path("M0 -14 Q-6 -2 -1 10", 2.2).moved(x, -4) for x in (2, 11, 20)) + ellipse(105, -17, 2.6, 1.6), alpha(ink, 0.7))
+    c.fill(
+        union(path("M0 -14 Q-6 -2 -1 10", 2.2).moved(x, -4) for x in (2, 11, 20)) + ellipse(105, -17, 2.6, 1.6),
+        alpha(ink, 0.7),
+    )
     _flesh(c, path("M12 24 C4 54 -20 74 -44 76 C-34 58 -26 40 -20 24 Q-4 16 12 24 Z"), color, 3)
     _eye(c, 66, -19, 12, "#f5a414", ink)
     c.fill(polygon([(52, -36), (80, -34), (79, -23)]), color)
@@ -104,8 +153,16 @@ def shark(c):
 
 def whale_king(c):
     color, ink = "#ffbf1f", "#6b3403"
-    _flesh(c, path("M-80 -24 C-104 -26 -120 -42 -120 -64 C-102 -64 -88 -58 -80 -46 C-74 -60 -60 -68 -42 -68 C-42 -46 -56 -28 -72 -24 Z"), color)
-    body = path("M110 6 C110 -36 78 -54 38 -54 C-8 -54 -26 -12 -50 -8 C-64 -6 -68 -20 -68 -34 L-86 -32 C-94 24 -46 62 26 62 C76 62 110 44 110 6 Z")
+    _flesh(
+        c,
+        path(
+            "M-80 -24 C-104 -26 -120 -42 -120 -64 C-102 -64 -88 -58 -80 -46 C-74 -60 -60 -68 -42 -68 C-42 -46 -56 -28 -72 -24 Z"
+        ),
+        color,
+    )
+    body = path(
+        "M110 6 C110 -36 78 -54 38 -54 C-8 -54 -26 -12 -50 -8 C-64 -6 -68 -20 -68 -34 L-86 -32 C-94 24 -46 62 26 62 C76 62 110 44 110 6 Z"
+    )
     c.solid(body, vertical("#ffe45c", (0.45, color), "#ef850c"), ink, 2.4, 0)
     with c.inside(body):
         belly = path("M114 10 Q80 28 50 16 C20 40 -30 42 -76 22 L-76 70 L114 70 Z")

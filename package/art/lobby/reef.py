@@ -29,9 +29,19 @@ def rock(c, x, y, width, height, color="#5468b8"):
     c.fill(body, vertical(lighter(color, 0.2), color, darker(color, 0.55)))
     with c.inside(body):
         for _ in range(7):
-            lump = boulder(x + chance.uniform(-0.45, 0.45) * width, y - chance.uniform(-0.1, 0.5) * height, width * 0.5, height * 0.42)
+            lump = boulder(
+                x + chance.uniform(-0.45, 0.45) * width,
+                y - chance.uniform(-0.1, 0.5) * height,
+                width * 0.5,
+                height * 0.42,
+            )
             c.fill(lump.moved(3, -3), alpha(darker(color, 0.6), 0.3), 4)
-            c.fill(lump, vertical(alpha(lighter(color, 0.25), 0.75), (0.7, alpha(darker(color, 0.3), 0.5)), alpha(darker(color), 0)))
+            c.fill(
+                lump,
+                vertical(
+                    alpha(lighter(color, 0.25), 0.75), (0.7, alpha(darker(color, 0.3), 0.5)), alpha(darker(color), 0)
+                ),
+            )
         for _ in range(int(width / 12)):
             radius = chance.uniform(1.5, 5)
             pit = ellipse(x + chance.uniform(-0.5, 0.5) * width, y - chance.random() * height, radius * 1.4, radius)
@@ -81,7 +91,11 @@ def staghorn(c, x, y, size, color="#ff5d7e"):
 
 def sea_fan(c, x, y, size, color="#c45cff"):
     chance = _chance(x, y)
-    veins = union(vein for angle in (-62, -22, 22, 62) for vein in _branches(chance, x, y, angle, size * 0.28, size * 0.035, 5, 24))
+    veins = union(
+        vein
+        for angle in (-62, -22, 22, 62)
+        for vein in _branches(chance, x, y, angle, size * 0.28, size * 0.035, 5, 24)
+    )
     c.fill(veins.grown(size * 0.04), radial(x, y, size, alpha(darker(color, 0.5), 0.6), alpha(color, 0.55)))
     c.fill(veins, radial(x, y, size, darker(color, 0.4), color, lighter(color, 0.6)))
 
@@ -91,7 +105,9 @@ def sponge(c, x, y, size, color="#ff9a2e"):
         with c.at(x + angle * size / 160, y, size / 100, angle * 0.7):
             top = -100 * height
             tube = path(f"M-6 0 C-16 {top / 2} -15 {top * 0.8} -12 {top} L12 {top} C15 {top * 0.8} 16 {top / 2} 6 0 Z")
-            c.solid(tube, horizontal(color, (0.3, lighter(color, 0.3)), darker(color, 0.35)), darker(color, 0.5), 0.8, 0)
+            c.solid(
+                tube, horizontal(color, (0.3, lighter(color, 0.3)), darker(color, 0.35)), darker(color, 0.5), 0.8, 0
+            )
             c.fill(tube, vertical(alpha(darker(color, 0.7), 0), alpha(darker(color, 0.7), 0.6)))
             c.solid(ellipse(0, top, 13, 6), lighter(color, 0.45), darker(color, 0.4), 0.6, 1)
             c.fill(ellipse(0, top, 9, 3.4), vertical(darker(color, 0.75), darker(color, 0.35)))
@@ -115,8 +131,16 @@ def anemone(c, x, y, size, color="#ff7ad9"):
         for angle in range(-75, 76, 13):
             length, root = size * reach * chance.uniform(0.8, 1), (x + angle * size / 330, y)
             tip = _towards(*root, angle + chance.uniform(-5, 22), length)
-            arm = smooth([root, _towards(*root, angle * 0.7, length * 0.55), tip], size * 0.09) + circle(*tip, size * 0.06)
-            c.solid(arm, linear(*root, *tip, darker(color, 0.5), darker(color, shade), lighter(color, 0.7)), alpha(darker(color, 0.5), 0.6), 0.7, 0)
+            arm = smooth([root, _towards(*root, angle * 0.7, length * 0.55), tip], size * 0.09) + circle(
+                *tip, size * 0.06
+            )
+            c.solid(
+                arm,
+                linear(*root, *tip, darker(color, 0.5), darker(color, shade), lighter(color, 0.7)),
+                alpha(darker(color, 0.5), 0.6),
+                0.7,
+                0,
+            )
 
 
 def starfish(c, x, y, size, color="#ff6a3c"):
@@ -132,7 +156,9 @@ def clam(c, x, y, size, color="#ff9ecb"):
     with c.at(x, y, size / 100):
         c.fill(ellipse(0, 4, 62, 12), "#06204c80", 5)
         for angle in (-66, 66, -44, 44, -22, 22, 0):
-            rib = path("M0 0 L-16 -68 C-16 -90 16 -90 16 -68 Z").scaled(1 - abs(angle) / 330).rotated(angle).moved(0, -12)
+            rib = (
+                path("M0 0 L-16 -68 C-16 -90 16 -90 16 -68 Z").scaled(1 - abs(angle) / 330).rotated(angle).moved(0, -12)
+            )
             c.solid(rib, radial(0, -16, 90, darker(color, 0.4), color, lighter(color, 0.7)), darker(color, 0.35), 1.2)
         candy(c, path("M-58 -20 Q0 -36 58 -20 Q46 8 0 8 Q-46 8 -58 -20 Z"), color, 1.2)
         c.fill(ellipse(0, -19, 50, 9), vertical(darker(color, 0.35), lighter(color, 0.4)))

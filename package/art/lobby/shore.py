@@ -44,13 +44,21 @@ def island(c, x, size):
 
 
 def _swell(y, height, phase):
-    return [(x, y + height * math.sin(x / 85 + phase) + height * 0.5 * math.sin(x / 37)) for x in range(-20, WIDTH + 21, 10)]
+    return [
+        (x, y + height * math.sin(x / 85 + phase) + height * 0.5 * math.sin(x / 37)) for x in range(-20, WIDTH + 21, 10)
+    ]
 
 
 def shore(c):
     """Paints over the top of an underwater scene."""
     chance, crest = random.Random(1), _swell(WATERLINE, 5, 0)
-    light_net(c, WATERLINE - 10, WATERLINE + 90, WATERLINE + 190, linear(0, WATERLINE, 0, WATERLINE + 90, "#ffffffb0", "#ffffff00"))
+    light_net(
+        c,
+        WATERLINE - 10,
+        WATERLINE + 90,
+        WATERLINE + 190,
+        linear(0, WATERLINE, 0, WATERLINE + 90, "#ffffffb0", "#ffffff00"),
+    )
     with c.inside(polygon([(-20, 0), *crest, (WIDTH + 20, 0)])):
         c.fill(rect(0, 0, WIDTH, HORIZON), vertical("#2b9bf4", (0.65, "#8fdcff"), "#eafcff"))
         c.fill(c.all, radial(640, 150, 420, "#fffbdcf0", "#fffbdc00"))

@@ -34,8 +34,21 @@ def rays(c, x, y, length, strength=0.3):
     chance = random.Random(7)
     for angle in range(-52, 53, 8):
         half = length * chance.uniform(0.012, 0.05)
-        beam = polygon([(x, y), (x - half, y + length), (x + half, y + length)]).rotated(angle + chance.uniform(-3, 3), (x, y))
-        c.fill(beam, radial(x, y, length * chance.uniform(0.8, 1), alpha("#f0fff4", strength * 1.6), (0.5, alpha("#d8fff8", strength * 0.6)), "#d8fff800"), length / 220)
+        beam = polygon([(x, y), (x - half, y + length), (x + half, y + length)]).rotated(
+            angle + chance.uniform(-3, 3), (x, y)
+        )
+        c.fill(
+            beam,
+            radial(
+                x,
+                y,
+                length * chance.uniform(0.8, 1),
+                alpha("#f0fff4", strength * 1.6),
+                (0.5, alpha("#d8fff8", strength * 0.6)),
+                "#d8fff800",
+            ),
+            length / 220,
+        )
 
 
 def ridge(c, y, height, color, blur):
@@ -46,7 +59,9 @@ def ridge(c, y, height, color, blur):
         parts.append(reef.boulder(x, y, chance.uniform(110, 190), tall))
         for _ in range(chance.choice([0, 2, 4])):
             root, length = x + chance.uniform(-18, 18), chance.uniform(25, 75)
-            parts.append(smooth([(root + chance.uniform(-6, 6), y - tall * 0.8 - length * step / 3) for step in range(4)], 5))
+            parts.append(
+                smooth([(root + chance.uniform(-6, 6), y - tall * 0.8 - length * step / 3) for step in range(4)], 5)
+            )
     c.fill(union(parts), color, blur)
 
 
@@ -62,10 +77,20 @@ def shoal(c, x, y, count, color, size=1):
 
 def wreck(c, x, y, scale, color):
     """The silhouette of a sunken ship."""
-    hull = path("M-190 -105 L-110 -100 L-104 -66 Q10 -48 110 -72 L116 -92 L180 -104 Q170 -20 110 20 L-150 20 Q-186 -30 -190 -105 Z")
+    hull = path(
+        "M-190 -105 L-110 -100 L-104 -66 Q10 -48 110 -72 L116 -92 L180 -104 Q170 -20 110 20 L-150 20 Q-186 -30 -190 -105 Z"
+    )
     hull -= union(circle(across, -32, 8) for across in range(-120, 121, 48))
-    spars = [[(-40, -50), (-40, -290)], [(70, -50), (70, -220)], [(-105, -240), (25, -250)], [(20, -190), (120, -182)], [(170, -98), (255, -140)]]
-    sails = path("M-100 -238 L20 -247 Q34 -190 18 -140 L0 -165 L-18 -130 L-40 -160 L-70 -128 L-92 -150 Q-84 -200 -100 -238 Z")
+    spars = [
+        [(-40, -50), (-40, -290)],
+        [(70, -50), (70, -220)],
+        [(-105, -240), (25, -250)],
+        [(20, -190), (120, -182)],
+        [(170, -98), (255, -140)],
+    ]
+    sails = path(
+        "M-100 -238 L20 -247 Q34 -190 18 -140 L0 -165 L-18 -130 L-40 -160 L-70 -128 L-92 -150 Q-84 -200 -100 -238 Z"
+    )
     ropes = path("M-185 -104 Q-110 -180 -40 -285 Q20 -225 70 -218 Q150 -150 250 -138", 2)
     with c.at(x, y, scale, -11):
         c.fill(sails, alpha(color, 0.55), 1.5)
@@ -82,7 +107,12 @@ def sand(c, y):
     light_net(c, y + 10, HEIGHT, y - 110, linear(0, y + 10, 0, HEIGHT, "#ffffff00", (0.4, "#ffffffa0"), "#fffbe0a0"))
     for _ in range(70):
         depth = chance.random()
-        pebble = ellipse(chance.uniform(0, WIDTH), y + 40 + depth * (HEIGHT - y - 40), 2 + depth * chance.uniform(1, 6), 1 + depth * 2.5)
+        pebble = ellipse(
+            chance.uniform(0, WIDTH),
+            y + 40 + depth * (HEIGHT - y - 40),
+            2 + depth * chance.uniform(1, 6),
+            1 + depth * 2.5,
+        )
         c.fill(pebble.moved(1, 1.5), "#5a5a5040")
         c.fill(pebble, vertical("#fff6d8", "#b79a78"))
 
@@ -90,7 +120,9 @@ def sand(c, y):
 def bubbles(c, x, y, height):
     chance = random.Random(x)
     for step in range(9):
-        reef.bubble(c, x + chance.uniform(-8, 8) * (1 + step / 3), y - height * step / 8, chance.uniform(2, 4 + step * 1.3))
+        reef.bubble(
+            c, x + chance.uniform(-8, 8) * (1 + step / 3), y - height * step / 8, chance.uniform(2, 4 + step * 1.3)
+        )
 
 
 def motes(c, top):
@@ -119,7 +151,7 @@ def seabed(c, haze=None):
         with near.at(WIDTH, 690, flip=True):
             reef.grove(near)
         reef.starfish(near, 470, 668, 52)
-        reef.starfish(near, 790, 622, 30, "#ff5d9e")
+        reef.starfish(near, 765, 650, 30, "#ff5d9e")
 
 
 def open_sea(c):

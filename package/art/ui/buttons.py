@@ -93,7 +93,9 @@ def bar(c, color, margin=4):
     """The filling of a progress bar or slider. With the default margin it is the size of its track."""
     body = rect(margin, margin, c.width - 2 * margin, c.height - 2 * margin, c.height)
     c.solid(body, shaded(color), bevel=1.2)
-    c.fill(rect(margin + 5, margin + 2, c.width - 2 * margin - 10, c.height * 0.24, 9), vertical("#ffffffc0", "#ffffff30"))
+    c.fill(
+        rect(margin + 5, margin + 2, c.width - 2 * margin - 10, c.height * 0.24, 9), vertical("#ffffffc0", "#ffffff30")
+    )
 
 
 picture("ui/bar_track.png", 128, 28, "#051a46", 14)(well)

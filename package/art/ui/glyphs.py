@@ -33,7 +33,9 @@ GLYPHS = {
     "search": circle(-9, -9, 26, 13) + line([(14, 14), (36, 36)], 17),
     "sound_on": _speaker + arc(0, 0, 22, -42, 42, 9) + arc(0, 0, 41, -46, 46, 9),
     "sound_off": _speaker + _cross.scaled(0.52).moved(30, 0),
-    "music": line([(-13, 26), (-13, -30), (33, -39), (33, 17)], 11) + ellipse(-24, 27, 16, 14) + ellipse(22, 18, 16, 14),
+    "music": line([(-13, 26), (-13, -30), (33, -39), (33, 17)], 11)
+    + ellipse(-24, 27, 16, 14)
+    + ellipse(22, 18, 16, 14),
     "send": polygon([(-42, -2), (38, -36), (20, 36), (-4, 20), (-16, 36), (-19, 10)]).grown(4)
     - line([(-9, 13), (18, -15)], 5),
     "face": circle(0, 0, 44) - ellipse(15, -12, 6, 9).paired() - arc(0, 2, 24, 25, 155, 8),
@@ -41,14 +43,19 @@ GLYPHS = {
     - line([(10, -4), (9, 30)], 7).paired()
     + line([(-34, -29), (34, -29)], 11)
     + rect(-13, -44, 26, 14, 6),
-    "backspace": polygon([(-42, 0), (-18, -27), (40, -27), (40, 27), (-18, 27)]).grown(5) - _cross.scaled(0.46).moved(9, 0),
+    "backspace": polygon([(-42, 0), (-18, -27), (40, -27), (40, 27), (-18, 27)]).grown(5)
+    - _cross.scaled(0.46).moved(9, 0),
     "edit": (rect(-13, -50, 26, 16, 5) + rect(-13, -29, 26, 54) + polygon([(-13, 30), (13, 30), (0, 54)])).rotated(45),
     "mail": rect(-44, -32, 88, 64, 9) - line([(-42, -25), (0, 8), (42, -25)], 7),
     "phone": rect(-28, -46, 56, 92, 11) - rect(-19, -34, 38, 58, 3) - circle(0, 35, 5),
-    "lock": rect(-34, -10, 68, 54, 10) - circle(0, 11, 8) - line([(0, 12), (0, 28)], 7)
+    "lock": rect(-34, -10, 68, 54, 10)
+    - circle(0, 11, 8)
+    - line([(0, 12), (0, 28)], 7)
     + path("M-20 -10 L-20 -20 C-20 -46 20 -46 20 -20 L20 -10", 11),
     "user": _user,
-    "friends": _user.scaled(0.75).moved(21, -6) - _user.scaled(0.88).moved(-14, 3).grown(5) + _user.scaled(0.88).moved(-14, 3),
+    "friends": _user.scaled(0.75).moved(21, -6)
+    - _user.scaled(0.88).moved(-14, 3).grown(5)
+    + _user.scaled(0.88).moved(-14, 3),
     "add_friend": _user.scaled(0.9).moved(-13, 0) + _plus.scaled(0.42).moved(31, -10),
     "male": circle(-10, 10, 24, 13) + line([(9, -9), (33, -33)], 13) + line([(10, -35), (35, -35), (35, -10)], 13),
     "female": circle(0, -17, 23, 13) + line([(0, 8), (0, 42)], 13) + line([(-16, 27), (16, 27)], 12),
@@ -56,13 +63,18 @@ GLYPHS = {
     "settings": GEAR - circle(0, 0, 15),
     "help": text("?", 0, 0, 108).grown(4),
     "info": circle(0, -32, 12) + line([(0, -2), (0, 34)], 20),
-    "service": arc(0, -4, 34, 180, 360, 10) + rect(24, -8, 21, 34, 9).paired() + path("M35 24 Q33 41 4 40", 7) + ellipse(0, 39, 11, 8),
+    "service": arc(0, -4, 34, 180, 360, 10)
+    + rect(24, -8, 21, 34, 9).paired()
+    + path("M35 24 Q33 41 4 40", 7)
+    + ellipse(0, 39, 11, 8),
     "shop": line([(-43, -35), (-30, -35), (-18, 18), (30, 18)], 9)
     + polygon([(-26, -23), (42, -23), (33, 5), (-20, 8)]).grown(2)
     + circle(-12, 36, 9)
     + circle(25, 36, 9),
     "ranking": CUP + CUP_HANDLES + rect(-24, 28, 48, 15, 5),
-    "gift": rect(-41, -21, 82, 20, 4) + rect(-34, 4, 68, 40, 4) - rect(-4, -22, 8, 70)
+    "gift": rect(-41, -21, 82, 20, 4)
+    + rect(-34, 4, 68, 40, 4)
+    - rect(-4, -22, 8, 70)
     + path("M0 -23 C10 -54 44 -32 14 -23", 8).paired(),
     "video": rect(-45, -34, 90, 68, 16) - polygon([(-11, -16), (18, 0), (-11, 16)]).grown(2),
     "task": rect(-35, -44, 70, 88, 10) - union(line([(-18, y), (18, y)], 8) for y in (-21, 0, 21)),

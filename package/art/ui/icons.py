@@ -169,7 +169,10 @@ def lucky_draw(c):
             c.fill(slice_.rotated(index * 60 + 30), shaded(color))
             c.fill(line([(0, 0), (0, -35)], 2).rotated(index * 60 + 30), "#fff")
         c.inner_shadow(circle(0, 0, 35), blur=2)
-        c.fill(union(circle(40 * math.sin(i * math.pi / 6), 40 * math.cos(i * math.pi / 6), 2.4) for i in range(12)), "#fff")
+        c.fill(
+            union(circle(40 * math.sin(i * math.pi / 6), 40 * math.cos(i * math.pi / 6), 2.4) for i in range(12)),
+            "#fff",
+        )
         gild(c, circle(0, 0, 10) + polygon([(-7, -4), (7, -4), (0, -26)]), 2, 1.5)
 
 
