@@ -36,12 +36,6 @@ enum enItemsType : int {
     enItemsType_Max = 12,
 };
 
-/// The object of "event_changePropNumberValue".
-struct S_PropNumChange_Info {
-    enPropNumType type;
-    std::int64_t value;
-};
-
 namespace app {
 
 struct S_MyItem {

@@ -7,6 +7,8 @@
 //     CHECK_PTR_AS("info", findSeat(name), nullptr);
 #pragma once
 
+#include "engine/base/Log.h"
+
 namespace tools {
 
 /// The place in the source that a log line names. A helper that checks on its caller's behalf takes
@@ -23,17 +25,14 @@ struct Site {
     }
 };
 
-/// Writes one line to the engine's log, from any thread. Use it through LOG_INFO and LOG_ERROR.
-[[gnu::format(printf, 1, 2)]] void logLine(const char* format, ...);
-
 /// The lines of a failed null check and a failed false check, for a caller that goes on.
 [[gnu::cold]] void logNull(const char* name, Site site = Site::here());
 [[gnu::cold]] void logFalse(const char* expression, Site site = Site::here());
 
 } // namespace tools
 
-#define LOG_INFO(format, ...) ::tools::logLine("|* info *| \"" format "\"" __VA_OPT__(, ) __VA_ARGS__)
-#define LOG_ERROR(format, ...) ::tools::logLine("|* error *| \"" format "\"" __VA_OPT__(, ) __VA_ARGS__)
+#define LOG_INFO(...) ::engine::logInfo(__VA_ARGS__)
+#define LOG_ERROR(...) ::engine::logError(__VA_ARGS__)
 
 /// The last argument of each check is what the function returns; a void function leaves it out.
 #define CHECK_PTR(pointer, ...) CHECK_PTR_AS(#pointer, pointer, __VA_ARGS__)

@@ -2,6 +2,8 @@
 // last showed life. Each session holds one.
 #pragma once
 
+#include "engine/base/Scheduler.h"
+
 #include <functional>
 
 namespace tools {
@@ -9,13 +11,14 @@ namespace tools {
 class KeepAlive {
 public:
     KeepAlive(int intervalSeconds, int timeOutSeconds) : m_interval(intervalSeconds), m_timeOut(timeOutSeconds) {}
-    KeepAlive(const KeepAlive&) = delete;
-    KeepAlive& operator=(const KeepAlive&) = delete;
-    ~KeepAlive() { stop(); }
 
     /// The first tick comes after one interval. An interval below one second gives no ticks.
-    void start(std::function<void()> tick);
-    void stop();
+    void start(std::function<void()> tick)
+    {
+        if (m_interval > 0)
+            m_timers.every("keepAlive", static_cast<float>(m_interval), std::move(tick));
+    }
+    void stop() { m_timers.cancelAll(); }
 
     void resetIdle() { m_idleTicks = 0; }
     void countIdleTick() { ++m_idleTicks; }
@@ -25,6 +28,7 @@ private:
     int m_interval;
     int m_timeOut;
     long long m_idleTicks = 0;
+    engine::Timers m_timers;
 };
 
 } // namespace tools

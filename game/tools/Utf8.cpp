@@ -16,27 +16,7 @@ bool isAscii(char byte)
     return static_cast<unsigned char>(byte) < 0x80;
 }
 
-std::size_t skipContinuations(std::string_view text, std::size_t position)
-{
-    while (position < text.size() && isContinuation(text[position]))
-        ++position;
-    return position;
-}
-
 } // namespace
-
-std::size_t utf8Length(std::string_view text)
-{
-    return text.size() - static_cast<std::size_t>(std::count_if(text.begin(), text.end(), isContinuation));
-}
-
-std::string utf8Left(std::string_view text, std::size_t count)
-{
-    std::size_t end = 0;
-    for (; count > 0 && end < text.size(); --count)
-        end = skipContinuations(text, end + 1);
-    return std::string(text.substr(0, end));
-}
 
 std::string utf8Truncate(std::string_view text, std::size_t maxBytes)
 {
@@ -52,8 +32,10 @@ std::string Utf8_subStr(std::string_view text, int start, int length)
     if (start < 0 || length <= 0 || begin >= text.size())
         return {};
     std::size_t end = std::min(begin + static_cast<std::size_t>(length), text.size());
-    if (!isAscii(text[end - 1]))
-        end = skipContinuations(text, end);
+    if (!isAscii(text[end - 1])) {
+        while (end < text.size() && isContinuation(text[end]))
+            ++end;
+    }
     return std::string(text.substr(begin, end - begin));
 }
 

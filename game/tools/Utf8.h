@@ -1,5 +1,4 @@
-// Counting and cutting UTF-8 text without splitting a character. Invalid text is borne: every byte that does not
-// continue a character starts one.
+// Cutting UTF-8 text by bytes without splitting a character. To count by characters, see engine/base/Utf8.h.
 #pragma once
 
 #include <cstddef>
@@ -7,12 +6,6 @@
 #include <string_view>
 
 namespace tools {
-
-/// The number of characters.
-std::size_t utf8Length(std::string_view text);
-
-/// The first `count` characters.
-std::string utf8Left(std::string_view text, std::size_t count);
 
 /// As many whole characters as fit into `maxBytes`.
 std::string utf8Truncate(std::string_view text, std::size_t maxBytes);

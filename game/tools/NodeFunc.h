@@ -1,0 +1,42 @@
+// Small helpers that act on nodes: frame animations, the dimming and pop-in of dialogs, and the grey of what is
+// disabled. Each ignores a null node.
+#pragma once
+
+#include "engine/scene/Sprite.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Button;
+}
+
+namespace tools {
+
+enum class PictureSource { Files, FrameCache };
+
+inline constexpr int kLoopForever = -1;
+
+/// A sprite that shows "<prefix>1.png" and then plays the pictures 2 to `count`, `loops` times; after that it calls
+/// `onEnd`. Null when a picture is missing.
+engine::Ref<engine::Sprite> CreateAnimation(const std::string& prefix, int count, float frameSeconds, int loops,
+                                            std::function<void(engine::Sprite*)> onEnd, PictureSource source);
+
+/// The dark veil behind a dialog, centred on the screen and covering it. It takes no touches.
+engine::Ref<engine::Sprite> CreateGreyBgSprite();
+
+/// Gives the node a listener that swallows each touch for which `began` answers true.
+engine::TouchListener* CreateSwallowTouchEvent(engine::Node* node, std::function<bool(const engine::Touch&)> began);
+
+/// The pop-in of a dialog.
+void ShowActionUI(engine::Node* node, float startScale);
+/// Dialogs close without an animation.
+inline void CloseActionUI(engine::Node*) {}
+
+void SpriteShaderGray(engine::Sprite* sprite);
+void ReSpriteShader(engine::Sprite* sprite);
+/// Only the look changes: a grey button still takes touches.
+void ButtonShaderGray(engine::Button* button);
+void ReButtonShader(engine::Button* button);
+
+} // namespace tools
