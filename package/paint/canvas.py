@@ -21,6 +21,14 @@ class Canvas:
         self.ctx.set_line_join(cairo.LINE_JOIN_ROUND)
         self.ctx.set_line_cap(cairo.LINE_CAP_ROUND)
 
+    @classmethod
+    def of(cls, image):
+        """A canvas that holds a Pillow picture."""
+        canvas = cls(*image.size)
+        pixels.view(canvas.surface)[:] = np.asarray(image.convert("RGBA").convert("RGBa"))[..., [2, 1, 0, 3]]
+        canvas.surface.mark_dirty()
+        return canvas
+
     @property
     def all(self):
         return shapes.rect(0, 0, self.width, self.height)
