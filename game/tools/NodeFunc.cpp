@@ -20,7 +20,8 @@ std::optional<SpriteFrame> findFrame(const std::string& prefix, int number, Pict
         const SpriteFrame* frame = pictures().frame(name);
         return frame ? std::optional(*frame) : std::nullopt;
     }
-    return pictures().texture(name) ? std::optional(pictures().find(name)) : std::nullopt;
+    const SpriteFrame frame = pictures().find(name);
+    return frame ? std::optional(frame) : std::nullopt;
 }
 
 void setGrey(auto* node, bool grey)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/gfx/Pictures.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "game/games/fish/paths/FishTrace.h"
 
+#include <map>
 #include <unordered_map>
 
 namespace fish {
@@ -59,9 +61,9 @@ private:
     void AmendPath(tagServerFishTrace& trace, engine::Size fishSize) const;
     void showBossFishTip();
 
-    /// Sends the node from the record's current point to the next, and then on through the `Change...Path` steps.
-    template <class Trace>
-    void swimLeg(engine::Node& node, Trace& trace);
+    /// Puts the node at the record's current point and sends it on; `Change...Path` runs at the end of each leg.
+    void startPath(engine::Node& fish, tagServerFishTrace& trace);
+    void startPath(engine::Node& prop, tagServerPropTrace& trace);
     void ChangeFishPath(int fishId);
     void ChangePropPath(int propId);
     void FishKind7SpecialHandle(engine::Node& fish);
@@ -71,6 +73,8 @@ private:
     Nodes m_mapFishs;
     Nodes m_propNodes;
     bool m_bInYueBing = false;
+    /// By prefix, frame count and frame time: all fish of a kind share one.
+    std::map<std::tuple<std::string, int, float>, engine::Ref<engine::Animation>> m_animations;
 };
 
 } // namespace fish

@@ -1,19 +1,17 @@
 #pragma once
 
+#include "game/games/fish/FishTypes.h"
 #include "game/games/fish/paths/FishTrace.h"
 #include "game/games/fish/view/CrashManage.h"
 
 namespace fish {
 
 class FishLayer;
-enum enCannonBack_ID : int;
 
 /// Keeps the path of every live fish and prop, has the fish layer draw them, and turns hits into pictures and
 /// notifications. A member of the view manager; it is in no scene.
 class FishManage : public engine::Node {
 public:
-    ~FishManage() override;
-
     /// A record is kept only when it was drawn; drawing moves its ends off the screen.
     void AddFishDraw(tagServerFishTrace& trace);
     void AddPropDraw(tagServerPropTrace& trace);
@@ -54,7 +52,6 @@ private:
     std::unordered_map<int, tagServerPropTrace> m_propTraces;
     /// Of the fish on curves, where each was at the last tick.
     std::unordered_map<int, engine::Vec2> m_fishLastPos;
-    std::unordered_map<int, engine::Vec2> m_propLastPos;
     engine::Timers m_angleTimer;
 };
 

@@ -1,5 +1,5 @@
 // How a node on the table says what it is. Its user data holds its kind in the top byte, and below that the fish's kind
-// or the shooter's seat. A fish or prop is tagged with its id, a bullet or beam with its id plus an offset.
+// or the shooter's seat.
 #pragma once
 
 #include <cstdint>
@@ -22,21 +22,5 @@ constexpr int shooterOf(std::intptr_t userData)
 {
     return static_cast<std::int8_t>(userData);
 }
-
-inline constexpr unsigned kShotTagOffset = 10000001;
-
-/// The tag of a bullet or beam. Ids come from the server, so the sum wraps rather than overflows.
-constexpr int shotTag(int id)
-{
-    return static_cast<int>(static_cast<unsigned>(id) + kShotTagOffset);
-}
-
-constexpr int shotId(int tag)
-{
-    return static_cast<int>(static_cast<unsigned>(tag) - kShotTagOffset);
-}
-
-/// In place of a fish id.
-inline constexpr int kNoFish = -1;
 
 } // namespace fish

@@ -2,30 +2,22 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "game/games/fish/view/TableNodes.h"
+#include "game/games/fish/FishTypes.h"
 
 #include <array>
 #include <deque>
 #include <unordered_map>
 
 enum enItemsType : int;
-enum enPropNumType : int;
-struct S_GetItemInfo;
+struct S_PropNumChange_Info;
 
 namespace engine {
 class ImageView;
+class ListView;
 class Panel;
 } // namespace engine
 
 namespace fish {
-
-enum enCannonBack_ID : int;
-
-enum enCannonStatus : int {
-    enCannonStatus_normal = 0,
-    enCannonStatus_light = 2, ///< the next shot is a beam
-    enCannonStatus_beam = 3,  ///< a beam is on the screen, and the seat does not shoot
-};
 
 /// What the novice guide can point at.
 enum enUILayerNodeType : int {
@@ -45,12 +37,9 @@ public:
     static constexpr int kCannonPanelTag = 20;
     static constexpr int kPlayerPanelTag = 666;
     static constexpr int kWaitingSignTag = 1234;
-    static constexpr int kCannonLevels = 10;
 
     static engine::Ref<UILayer> create() { return engine::make<UILayer>(); }
-    UILayer();
     bool init();
-    ~UILayer() override;
 
     // Seats (UILayer.cpp)
 
@@ -103,7 +92,7 @@ public:
 
     void AddLightProgress(int points, enCannonBack_ID seat);
     void OpenLightCannon(enCannonBack_ID seat);
-    /// `beamTag` is `shotTag(lightId)`.
+    /// `beamTag` is `bulletTagOf(lightId)`.
     void shootLight(float angle, int beamTag, enCannonBack_ID seat);
     engine::Node* getMyLight(enCannonBack_ID seat, int beamTag) const;
     int getCannonStatus(enCannonBack_ID seat) const;
@@ -125,10 +114,119 @@ public:
                        int);
 
 private:
-    enCannonBack_ID m_mySeat;
+    struct Seat {
+        // Children of this layer, all null while the seat is empty.
+        engine::Panel* cannonPanel = nullptr;
+        engine::Panel* playerPanel = nullptr;
+        engine::ImageView* cannon = nullptr;
+
+        int level = 0;
+        int lightProgress = 0;
+        enCannonStatus status = enCannonStatus_normal;
+        std::deque<int> waitingCoins;
+    };
+
+    enum Depth { kWaveZ = 6, kBulletZ = 19, kNetZ = 20, kCoinZ = 21, kAmountZ = 22, kSeatZ = 25 };
+
+    /// Children of a cannon panel and of a player panel.
+    enum PanelTag {
+        kChatBubble = 185,
+        kCannonBase = 300,
+        kCannon = 301,
+        kLevelText = 302,
+        kRaiseButton = 303,
+        kLowerButton = 304,
+        kUserButton = 217,
+        kGoldText = 219,
+        kNameText = 220,
+    };
+
+    /// The seat's state; for a number that is no seat, that of an empty one.
+    const Seat& seatAt(enCannonBack_ID seat) const;
+    /// Where a child of one of the panels is, in this layer.
+    engine::Vec2 placeOf(const engine::Node& node) const { return worldToLocal(node.worldPosition()); }
+    /// The rotation at which the player reads a child of this layer, or of a seat's cannon panel, the right way up.
+    float uprightInLayer() const;
+    float uprightInPanel(enCannonBack_ID seat) const;
+    /// Whether the seat is on the other side of the table from the player.
+    bool isAcross(enCannonBack_ID seat) const { return isTopSeat(seat) != isTopSeat(m_mySeat); }
+    int myBulletRate() const { return seatAt(m_mySeat).level + 1; }
+    /// Half a turn for a top seat, whose cannon panel hangs upside down.
+    static float turnOf(enCannonBack_ID seat);
+
+    void CreateWave();
+    void updateViewFromPlayerInfo();
+    static engine::Ref<engine::Panel> createCannon(bool isLocal);
+    static engine::Ref<engine::Panel> createUserPanel();
+    void placePanels(enCannonBack_ID seat);
+    void showPlayer(enCannonBack_ID seat, const Seat_Player_Info& player);
+    void addWaitPlayerBg(enCannonBack_ID seat);
+    void AddBulletPowerNum();
+    void DecBulletPowerNum();
+
+    bool _onTouchBegan(const engine::Touch& touch);
+    float headingFromCannon(enCannonBack_ID seat, engine::Vec2 target) const;
+    void pointCannon(enCannonBack_ID seat, float angle);
+    void changeCannonAngle(engine::Vec2 position);
+    void ShotBullet_Net(float angle, bool lock, int fishId);
+    void ShotLight_Net(float angle);
+    void myAutoFire();
+    void changePropEvent(const S_PropNumChange_Info& change);
+    void lockOn(int fishId);
+    void lockAutoFire();
+    void dropLock();
+
+    void ShotBullet(float angle, int tag, enCannonBack_ID seat);
+    void ShotLockBullet(float angle, int tag, enCannonBack_ID seat, int fishId);
+    static engine::Vec2 AmendBulletPos(engine::Vec2 position, float rotation, float distance);
+    engine::Sprite* launchBullet(float angle, int tag, enCannonBack_ID seat);
+    void flyToEdge(engine::Sprite& bullet, engine::Vec2 direction);
+    void BulletMoveOver(int tag, engine::Vec2 direction);
+    void chaseFish(engine::Sprite& bullet, enCannonBack_ID seat, int fishId, engine::Vec2 target);
+    void BulletLockBulletAmendDestPos(enCannonBack_ID seat, int tag, int fishId);
+    void BulletLockBulletMoveOver(enCannonBack_ID seat, int tag, int fishId);
+    float flightSeconds(engine::Vec2 from, engine::Vec2 to) const;
+
+    bool dropCoins(int coins, engine::Vec2 from, engine::Vec2 to);
+    engine::Sprite* dropCoin(const char* prefix, engine::Vec2 from, engine::Vec2 to);
+    void CoinMoveEnd(int coinTag);
+    void showTurntable(int coins, enCannonBack_ID seat);
+    void showAmountOnPanel(int coins, enCannonBack_ID seat);
+
+    void giveBeamBody(engine::Node& beam, enCannonBack_ID seat);
+    void endBeam(engine::Node& beam, enCannonBack_ID seat);
+
+    engine::Sprite* addUpright(const engine::Ref<engine::Sprite>& sprite, engine::Vec2 at, int zOrder);
+    engine::Sprite* addThrown(const char* picture, engine::Vec2 from, int zOrder, float fadeSeconds);
+    void throwSlipper(engine::Vec2 from, engine::Vec2 to, enCannonBack_ID target);
+    void throwFlower(engine::Vec2 from, engine::Vec2 to);
+    void throwMissile(engine::Vec2 from, enCannonBack_ID target);
+    void closeMisfireLock(engine::Vec2 at, enCannonBack_ID target);
+    void showMisfireSign(enCannonBack_ID target);
+
+    /// Returns its empty list of awards, or null.
+    engine::ListView* showLevelPanel(int level);
+
+    engine::Size m_visibleSize;
+    std::array<Seat, enCannonBack_ID_max> m_seats;
+    enCannonBack_ID m_mySeat = enCannonBack_ID_max;
+    /// Where the item bar aims; no screen chooses one yet.
+    enCannonBack_ID m_itemTarget = enCannonBack_ID_max;
+    float m_myAngle = 0;
     bool m_canShoot = true;
+    bool m_touching = false;
     bool m_waitsForGold = false;
+    engine::Subscription m_goldWatch;
+
+    int m_lockSeconds = 0; ///< lock mode is on from 1
+    int m_lockedFish = kNoFish;
+    int m_suggestedFish = kNoFish; ///< marked while none is locked
+
     std::unordered_map<int, engine::Ref<engine::Sprite>> m_mapBullet;
+    /// Holds the hit flashes: mixed in among the bullets, each would cost two draw calls.
+    engine::Node* m_flashes = nullptr;
+    /// Holds the flying coins, so that their running tags mean nothing among the layer's own.
+    engine::Node* m_coins = nullptr;
 };
 
 } // namespace fish

@@ -1,0 +1,171 @@
+// Swimming: a path is walked leg by leg, each leg one action that starts the next when it ends.
+#include "game/games/fish/view/FishLayer.h"
+#include "game/games/fish/view/FishManage.h"
+#include "game/games/fish/view/Motion.h"
+#include "game/games/fish/view/TableParts.h"
+#include "game/tools/Check.h"
+
+#include <cstdlib>
+
+namespace fish {
+
+using namespace engine;
+
+namespace {
+
+/// The kind that, when it swims alone, stops at its path's end, looks about and flees.
+constexpr int kShyKind = 6;
+
+template <class Trace>
+Vec2 pointOf(const Trace& trace, int index)
+{
+    return {trace.InitX[index], trace.InitY[index]};
+}
+
+/// A curve takes its points in pairs: a control point and an end.
+template <class Trace>
+int legEnd(const Trace& trace)
+{
+    return trace.CurPointIndex + (trace.IsBezier ? 2 : 1);
+}
+
+/// Notes that a leg is done. False at the end of the path.
+template <class Trace>
+bool advance(Trace& trace)
+{
+    trace.CurPointIndex = legEnd(trace);
+    return legEnd(trace) < trace.InitCount;
+}
+
+/// Sends the node along the leg that starts at the record's current point.
+template <class Trace>
+void swimLeg(Node& node, Trace& trace, float speed, std::function<void()> arrived)
+{
+    const Vec2 from = node.position();
+    const Vec2 to = pointOf(trace, legEnd(trace));
+    const float seconds = (to - from).length() / speed;
+    Action move;
+    if (trace.IsBezier) {
+        const Vec2 control = pointOf(trace, trace.CurPointIndex + 1);
+        move = act::bezierTo(seconds, control, control, to);
+    } else {
+        trace.CurAngle = rotationFor(headingTo(from, to));
+        node.setRotation(trace.CurAngle);
+        move = act::moveTo(seconds, to);
+    }
+    node.run(act::sequence(std::move(move), act::call(std::move(arrived))));
+}
+
+Vec2 turnAlong(Node& node, Vec2 last)
+{
+    if (node.position() != last)
+        node.setRotation(rotationFor(headingTo(last, node.position())));
+    return node.position();
+}
+
+Vec2 randomEdgePoint(Size area)
+{
+    const long side = lrand48() % 4;
+    const long along = lrand48();
+    if (side % 2 == 0)
+        return Vec2(side == 0 ? 0 : area.width, along % static_cast<int>(area.height));
+    return Vec2(along % static_cast<int>(area.width), side == 1 ? 0 : area.height);
+}
+
+} // namespace
+
+void FishLayer::AmendPath(tagServerFishTrace& trace, Size fishSize) const
+{
+    const int halfWidth = static_cast<int>(fishSize.width) / 2;
+    const int halfHeight = static_cast<int>(fishSize.height) / 2;
+    for (const int index : {0, trace.InitCount - 1}) {
+        float& x = trace.InitX[index];
+        float& y = trace.InitY[index];
+        if (x == 0)
+            x -= halfWidth;
+        else if (x >= std::trunc(m_visibleSize.width))
+            x += halfWidth;
+        else if (y == 0)
+            y -= halfHeight;
+        else if (y >= std::trunc(m_visibleSize.height))
+            y += halfHeight;
+    }
+}
+
+void FishLayer::startPath(Node& fish, tagServerFishTrace& trace)
+{
+    fish.setPosition(pointOf(trace, trace.CurPointIndex));
+    // The angle timer turns a fish on a curve, but not before its first frames are drawn.
+    fish.setRotation(rotationFor(headingTo(fish.position(), pointOf(trace, trace.CurPointIndex + 1))));
+    swimLeg(fish, trace, m_fSpeed, [this, id = trace.FishID] { ChangeFishPath(id); });
+}
+
+void FishLayer::startPath(Node& prop, tagServerPropTrace& trace)
+{
+    prop.setPosition(pointOf(trace, trace.CurPointIndex));
+    swimLeg(prop, trace, m_fSpeed, [this, id = trace.PropID] { ChangePropPath(id); });
+}
+
+void FishLayer::ChangeFishPath(int fishId)
+{
+    Node* fish = findFish(fishId);
+    CHECK_PTR_AS("fishArmature", fish);
+    tagServerFishTrace* pTrace = tableView().GetFishManage()->getFishTrace(fishId);
+    CHECK_PTR(pTrace);
+
+    const int lastLegStart = pTrace->CurPointIndex;
+    if (advance(*pTrace)) {
+        swimLeg(*fish, *pTrace, m_fSpeed, [this, fishId] { ChangeFishPath(fishId); });
+    } else if (pTrace->FishKind == kShyKind && !pTrace->IsRegular && !pTrace->IsBezier) {
+        pTrace->CurPointIndex = lastLegStart; // a cloud that is lifted while it flees needs a leg to go on with
+        FishKind7SpecialHandle(*fish);
+    } else {
+        RemoveFish(fishId, true);
+    }
+}
+
+void FishLayer::ChangePropPath(int propId)
+{
+    Node* prop = findProp(propId);
+    CHECK_PTR(prop);
+    tagServerPropTrace* pTrace = tableView().GetFishManage()->getPropTrace(propId);
+    CHECK_PTR(pTrace);
+
+    if (advance(*pTrace))
+        startPath(*prop, *pTrace);
+    else
+        Remove_Prop(propId, true);
+}
+
+void FishLayer::FishKind7SpecialHandle(Node& fish)
+{
+    std::vector<Action> steps;
+    for (long turns = lrand48() % 10; turns > 0; --turns) {
+        const long rotation = lrand48() % 360;
+        const long milliseconds = lrand48() % 500 + 300;
+        steps.push_back(act::rotateTo(milliseconds / 1000.0f, rotation));
+    }
+    const Vec2 exit = randomEdgePoint(m_visibleSize);
+    steps.push_back(act::rotateTo(0.5f, rotationFor(headingTo(fish.position(), exit))));
+    steps.push_back(act::moveTo((exit - fish.position()).length() / m_fSpeed, exit));
+    steps.push_back(act::call([this, id = fish.tag()] { RemoveFish(id, true); }));
+    fish.run(act::sequence(std::move(steps)));
+}
+
+Vec2 FishLayer::AdjustFishAngle(int fishId, float lastX, float lastY)
+{
+    if (Node* fish = findFish(fishId))
+        return turnAlong(*fish, {lastX, lastY});
+    LOG_ERROR("<error> %s : %d Line fish is nullptr tagID:%d", __func__, __LINE__, fishId);
+    return {lastX, lastY};
+}
+
+Vec2 FishLayer::AdjustPropAngle(int propId, float lastX, float lastY)
+{
+    if (Node* prop = findProp(propId))
+        return turnAlong(*prop, {lastX, lastY});
+    LOG_ERROR("<error> %s : %d Line fish is nullptr tagID:%d", __func__, __LINE__, propId);
+    return {};
+}
+
+} // namespace fish
