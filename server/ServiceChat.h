@@ -1,0 +1,22 @@
+// One connection to the customer service, owned by that connection. It carries XML texts in GB2312, each behind a
+// little-endian length and a marker byte.
+#pragma once
+
+#include "server/net/Peer.h"
+
+namespace server {
+
+class ServiceChat final : public Peer {
+public:
+    explicit ServiceChat(Writer write) : m_write(std::move(write)) {}
+
+    std::optional<size_t> receive(std::string_view bytes) override;
+
+private:
+    void handle(std::string_view xml);
+    void send(std::string_view xml);
+
+    Writer m_write;
+};
+
+} // namespace server

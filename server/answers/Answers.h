@@ -1,0 +1,23 @@
+// The server's answers, one file a topic. Each file keeps its handlers to itself and adds them to the table here.
+#pragma once
+
+namespace server {
+
+class Client;
+class Handlers;
+
+void addLoginAnswers(Handlers& handlers);
+void addDailyGoldAnswers(Handlers& handlers);
+void addRoomAnswers(Handlers& handlers);
+
+inline void addAllAnswers(Handlers& handlers)
+{
+    addLoginAnswers(handlers);
+    addDailyGoldAnswers(handlers);
+    addRoomAnswers(handlers);
+}
+
+// Pushes the offer of free gold, or the news that there is none. Only this makes the client show the button for it.
+void offerFreeGold(Client& client);
+
+} // namespace server
