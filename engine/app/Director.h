@@ -84,10 +84,12 @@ public:
     /// The scene that waits for the swap, or null.
     Scene* nextScene() const { return m_nextScene.get(); }
 
+    Window* window() { return m_window.get(); }
     Renderer& renderer() { return *m_renderer; }
 
 private:
     void swapScene();
+    static void releaseScene(Ref<Scene> scene);
 
     std::unique_ptr<Window> m_window;
     std::unique_ptr<Renderer> m_renderer;

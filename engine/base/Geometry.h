@@ -69,6 +69,23 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 };
 
+/// The channel `progress` of the way from one value to another, kept inside its range.
+constexpr std::uint8_t mixChannel(std::uint8_t from, std::uint8_t to, float progress)
+{
+    const float value = static_cast<float>(from) + static_cast<float>(to - from) * progress + 0.5f;
+    return value >= 255 ? 255 : value > 0 ? static_cast<std::uint8_t>(value) : 0;
+}
+
+constexpr Color mixColor(Color from, Color to, float progress)
+{
+    return {mixChannel(from.r, to.r, progress), mixChannel(from.g, to.g, progress), mixChannel(from.b, to.b, progress), mixChannel(from.a, to.a, progress)};
+}
+
+constexpr Color premultiplied(Color color)
+{
+    return {static_cast<std::uint8_t>((color.r * color.a + 127) / 255), static_cast<std::uint8_t>((color.g * color.a + 127) / 255), static_cast<std::uint8_t>((color.b * color.a + 127) / 255), color.a};
+}
+
 inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0};
 inline constexpr Vec2 kCenter{0.5, 0.5};

@@ -31,6 +31,7 @@ private:
     friend class Node;
     struct Timer;
 
+    Timer* find(std::string_view key) const;
     void start(std::string_view key, float seconds, bool repeats, std::function<void(float)> callback);
 
     std::vector<Timer*> m_timers;

@@ -14,6 +14,9 @@ struct Image {
     int height = 0;
     std::vector<Color> pixels;
 
+    Image() = default;
+    Image(int w, int h, Color fill = {0, 0, 0, 0}) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
+
     /// Decodes a picture of the package; a missing or broken one is logged.
     static std::optional<Image> load(const std::string& path);
     bool savePng(const std::string& path) const;

@@ -71,6 +71,9 @@ public:
                   const Paint& paint);
     void fillRect(const Transform& toWorld, const Rect& target, Color color);
 
+    /// False when nothing within `margin` of that world rectangle can be seen.
+    bool mayShow(const Rect& world, float margin) const;
+
     /// Until the matching `popClip`, draws only inside this world rectangle.
     void pushClip(const Rect& world);
     void popClip();
@@ -88,6 +91,9 @@ public:
     std::span<const Vertex> vertices() const { return m_vertices; }
 
 private:
+    /// What 16-bit indexes can reach.
+    static constexpr std::size_t kMostQuadsInBatch = 16384;
+
     Renderer() = default;
     void applyState(const State& state, const State* previous) const;
 

@@ -36,22 +36,22 @@ public:
     void textTyped(std::string_view text);
 
 private:
-    /// A listener with its node, or with its priority when it has none.
-    struct Candidate {
-        Ref<Node> node;
+    struct Fixed {
+        int priority;
         std::shared_ptr<TouchListener> listener;
-        int priority = 0;
     };
-    /// A listener that took the touch. It does not keep its node alive.
+    /// A listener with its node, if it has one. Neither is kept alive: the listener expires with the node.
     struct Claim {
         Node* node;
         std::weak_ptr<TouchListener> listener;
     };
     using Phase = std::function<void(const Touch&)> TouchListener::*;
 
+    static std::vector<Ref<Node>> nodesFrontToBack(const Vec2* point);
+    std::vector<Claim> listenersAt(Vec2 position) const;
     void tell(const std::vector<Claim>& claims, Phase phase);
 
-    std::vector<Candidate> m_fixed;
+    std::vector<Fixed> m_fixed;
     std::vector<Claim> m_claims;
     Touch m_touch;
     TextReceiver* m_focus = nullptr;

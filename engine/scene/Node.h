@@ -167,7 +167,7 @@ protected:
     virtual void onEnter() {}
     virtual void onExit() {}
     virtual void onSizeChanged() {}
-    /// Called on a parent after a child came or went.
+    /// Called after a child came or went, on its parent and on the node whose `childHolder` that is.
     virtual void onChildrenChanged() {}
     /// Called on a visible node before it is drawn: the place for lazy layout.
     virtual void prepareToDraw() {}
@@ -198,6 +198,7 @@ protected:
 
 private:
     friend class ActionRunner;
+    friend class Director;
     friend class Input;
 
     struct RunningAction {
@@ -211,7 +212,9 @@ private:
     void adoptChild(Node& child, int zOrder);
     void adoptPart(Node& part);
     void insertInOrder(Ref<Node> child);
-    Ref<Node> unlink(Node& child);
+    void unlink(Node& child);
+    void reportChildrenChanged();
+    template <class Visit> void forPartsAndChildren(Visit visit);
     void stopTree();
     Node* childByTag(int tag) const;
     Node* descendantByName(std::string_view name) const;

@@ -33,6 +33,8 @@ public:
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
+    /// The transform with the flips of a picture of that extent.
+    Transform flipped(const Transform& toWorld, Size extent) const;
     /// The colour and shader that the picture is drawn with.
     struct Paint paint(const DrawState& state) const;
 
