@@ -12,7 +12,10 @@ constexpr float kSlack = 1e-4f;
 
 } // namespace
 
-ActionRunner& actionRunner() { return immortal<ActionRunner>(); }
+ActionRunner& actionRunner()
+{
+    return immortal<ActionRunner>();
+}
 
 void ActionRunner::add(Node& node, Action action)
 {

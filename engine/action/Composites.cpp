@@ -14,7 +14,8 @@ public:
 };
 
 /// Takes no time, and happens once however often an easing comes back to it.
-template <class Effect> class Instant : public ActionStep {
+template <class Effect>
+class Instant : public ActionStep {
 public:
     explicit Instant(Effect effect) : ActionStep(0), m_effect(std::move(effect)) {}
 
@@ -30,7 +31,11 @@ private:
     bool m_done = false;
 };
 
-template <class Effect> Action instant(Effect effect) { return std::make_unique<Instant<Effect>>(std::move(effect)); }
+template <class Effect>
+Action instant(Effect effect)
+{
+    return std::make_unique<Instant<Effect>>(std::move(effect));
+}
 
 /// Runs its steps one after another, the whole list a number of times.
 class Sequence : public ActionStep {
@@ -128,7 +133,10 @@ float elastic(float t)
 
 } // namespace
 
-Action delay(float seconds) { return std::make_unique<Delay>(seconds); }
+Action delay(float seconds)
+{
+    return std::make_unique<Delay>(seconds);
+}
 
 Action call(std::function<void()> callback)
 {
@@ -168,9 +176,13 @@ Action repeat(Action step, int times)
 
 Action forever(Action step)
 {
-    return std::make_unique<Wrapper>(std::move(step), [](float t) { return t; }, true);
+    return std::make_unique<Wrapper>(
+        std::move(step), [](float t) { return t; }, true);
 }
 
-Action elasticOut(Action step) { return std::make_unique<Wrapper>(std::move(step), elastic, false); }
+Action elasticOut(Action step)
+{
+    return std::make_unique<Wrapper>(std::move(step), elastic, false);
+}
 
 } // namespace engine::act

@@ -9,7 +9,8 @@ namespace engine::act {
 namespace {
 
 /// Reads a value when it begins, and hands that to `change` with each progress.
-template <class Read, class Change> class Tween : public ActionStep {
+template <class Read, class Change>
+class Tween : public ActionStep {
 public:
     Tween(float seconds, Read read, Change change) : ActionStep(seconds), m_read(read), m_change(std::move(change)) {}
 
@@ -22,15 +23,24 @@ private:
     std::invoke_result_t<Read, Node&> m_start{};
 };
 
-template <class Read, class Change> Action tween(float seconds, Read read, Change change)
+template <class Read, class Change>
+Action tween(float seconds, Read read, Change change)
 {
     return std::make_unique<Tween<Read, Change>>(seconds, read, std::move(change));
 }
 
 /// Exact at the end.
-template <class T> T mix(T from, T to, float progress) { return progress == 1 ? to : from + (to - from) * progress; }
+template <class T>
+T mix(T from, T to, float progress)
+{
+    return progress == 1 ? to : from + (to - from) * progress;
+}
 
-template <class T> T* nodeAs(Node& node) { return dynamic_cast<T*>(&node); }
+template <class T>
+T* nodeAs(Node& node)
+{
+    return dynamic_cast<T*>(&node);
+}
 
 Vec2 hop(float height, int jumps, float progress)
 {
@@ -42,32 +52,37 @@ Vec2 hop(float height, int jumps, float progress)
 
 Action moveTo(float seconds, Vec2 target)
 {
-    return tween(seconds, &Node::position, [=](Node& node, Vec2 from, float t) { node.setPosition(mix(from, target, t)); });
+    return tween(seconds, &Node::position,
+                 [=](Node& node, Vec2 from, float t) { node.setPosition(mix(from, target, t)); });
 }
 
 Action moveBy(float seconds, Vec2 distance)
 {
-    return tween(seconds, &Node::position, [=](Node& node, Vec2 from, float t) { node.setPosition(from + distance * t); });
+    return tween(seconds, &Node::position,
+                 [=](Node& node, Vec2 from, float t) { node.setPosition(from + distance * t); });
 }
 
 Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 target)
 {
     return tween(seconds, &Node::position, [=](Node& node, Vec2 from, float t) {
         const float u = 1 - t;
-        node.setPosition(from * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) + target * (t * t * t));
+        node.setPosition(from * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) +
+                         target * (t * t * t));
     });
 }
 
 Action jumpTo(float seconds, Vec2 target, float height, int jumps)
 {
-    return tween(seconds, &Node::position,
-                 [=](Node& node, Vec2 from, float t) { node.setPosition(mix(from, target, t) + hop(height, jumps, t)); });
+    return tween(seconds, &Node::position, [=](Node& node, Vec2 from, float t) {
+        node.setPosition(mix(from, target, t) + hop(height, jumps, t));
+    });
 }
 
 Action jumpBy(float seconds, Vec2 distance, float height, int jumps)
 {
-    return tween(seconds, &Node::position,
-                 [=](Node& node, Vec2 from, float t) { node.setPosition(from + distance * t + hop(height, jumps, t)); });
+    return tween(seconds, &Node::position, [=](Node& node, Vec2 from, float t) {
+        node.setPosition(from + distance * t + hop(height, jumps, t));
+    });
 }
 
 Action rotateTo(float seconds, float degrees)
@@ -84,7 +99,10 @@ Action rotateBy(float seconds, float degrees)
                  [=](Node& node, float from, float t) { node.setRotation(std::fmod(from, 360.0f) + degrees * t); });
 }
 
-Action scaleTo(float seconds, float scale) { return scaleTo(seconds, scale, scale); }
+Action scaleTo(float seconds, float scale)
+{
+    return scaleTo(seconds, scale, scale);
+}
 
 Action scaleTo(float seconds, float scaleX, float scaleY)
 {
@@ -99,13 +117,20 @@ Action fadeTo(float seconds, std::uint8_t opacity)
                  [=](Node& node, std::uint8_t from, float t) { node.setOpacity(mixChannel(from, opacity, t)); });
 }
 
-Action fadeIn(float seconds) { return fadeTo(seconds, 255); }
+Action fadeIn(float seconds)
+{
+    return fadeTo(seconds, 255);
+}
 
-Action fadeOut(float seconds) { return fadeTo(seconds, 0); }
+Action fadeOut(float seconds)
+{
+    return fadeTo(seconds, 0);
+}
 
 Action tintTo(float seconds, Color color)
 {
-    return tween(seconds, &Node::color, [=](Node& node, Color from, float t) { node.setColor(mixColor(from, color, t)); });
+    return tween(seconds, &Node::color,
+                 [=](Node& node, Color from, float t) { node.setColor(mixColor(from, color, t)); });
 }
 
 Action progress(float seconds, float from, float to)

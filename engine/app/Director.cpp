@@ -36,7 +36,10 @@ bool openFolders(const StartOptions& options, std::string& error)
 
 } // namespace
 
-Director& director() { return immortal<Director>(); }
+Director& director()
+{
+    return immortal<Director>();
+}
 
 Director::Director() = default;
 Director::~Director() = default;

@@ -65,8 +65,9 @@ std::unique_ptr<Window> Window::open(const StartOptions& options, std::string& e
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
         SDL_GL_SetAttribute(bits, 8);
-    window->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                        options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window->m_window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window->m_window)
         return fail("cannot open a window");
     window->m_context = SDL_GL_CreateContext(window->m_window);
@@ -88,7 +89,10 @@ Window::~Window()
     SDL_Quit();
 }
 
-void Window::swapBuffers() { SDL_GL_SwapWindow(m_window); }
+void Window::swapBuffers()
+{
+    SDL_GL_SwapWindow(m_window);
+}
 
 Size Window::size() const
 {
@@ -128,7 +132,8 @@ void Window::acceptText(bool accept, const Rect& area)
         return;
     }
     const Rect box = toWorld().inverse().apply(area);
-    const SDL_Rect place{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width), static_cast<int>(box.height)};
+    const SDL_Rect place{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
+                         static_cast<int>(box.height)};
     SDL_SetTextInputRect(&place);
     SDL_StartTextInput();
 }
@@ -162,7 +167,9 @@ void Window::handle(const SDL_Event& event)
         if (event.button.button == SDL_BUTTON_LEFT)
             input().touchEnded(world(event.button.x, event.button.y));
         break;
-    case SDL_MOUSEWHEEL: input().wheelTurned(world(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY); break;
+    case SDL_MOUSEWHEEL:
+        input().wheelTurned(world(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: handleKey(event); break;
     case SDL_TEXTINPUT: input().textTyped(event.text.text); break;

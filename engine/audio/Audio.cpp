@@ -17,10 +17,14 @@ constexpr int kChannels = 32;
 /// More copies of one effect at once only make it loud.
 constexpr int kMostCopies = 4;
 
-int mixerVolume(float volume) { return volume > 0 ? static_cast<int>(std::min(volume, 1.0f) * MIX_MAX_VOLUME) : 0; }
+int mixerVolume(float volume)
+{
+    return volume > 0 ? static_cast<int>(std::min(volume, 1.0f) * MIX_MAX_VOLUME) : 0;
+}
 
 /// Sounds by path. One that fails to load is logged once and remembered as null.
-template <class Sound, Sound* (*Load)(const char*), void (*Free)(Sound*)> class SoundCache {
+template <class Sound, Sound* (*Load)(const char*), void (*Free)(Sound*)>
+class SoundCache {
 public:
     Sound* get(const std::string& path)
     {
@@ -28,7 +32,8 @@ public:
         if (isNew) {
             entry->second.reset(Load(files::fullPath(path).c_str()));
             if (!entry->second)
-                logError("%s: %s", files::exists(path) ? "broken sound" : "missing file", files::fullPath(path).c_str());
+                logError("%s: %s", files::exists(path) ? "broken sound" : "missing file",
+                         files::fullPath(path).c_str());
         }
         return entry->second.get();
     }
@@ -60,7 +65,10 @@ struct Audio::Mixer {
     int nextEffectId = 1;
 };
 
-Audio& audio() { return immortal<Audio>(); }
+Audio& audio()
+{
+    return immortal<Audio>();
+}
 
 Audio::Audio() = default;
 Audio::~Audio() = default;
@@ -118,9 +126,15 @@ void Audio::resumeMusic()
         Mix_ResumeMusic();
 }
 
-std::string Audio::currentMusic() const { return m_mixer && Mix_PlayingMusic() ? m_mixer->musicPath : std::string(); }
+std::string Audio::currentMusic() const
+{
+    return m_mixer && Mix_PlayingMusic() ? m_mixer->musicPath : std::string();
+}
 
-float Audio::musicVolume() const { return m_musicVolume; }
+float Audio::musicVolume() const
+{
+    return m_musicVolume;
+}
 
 void Audio::setMusicVolume(float volume)
 {
@@ -173,7 +187,10 @@ void Audio::resumeAllEffects()
         Mix_Resume(-1);
 }
 
-bool Audio::isEffectPlaying(const std::string& path) const { return m_mixer && m_mixer->copiesPlaying(path) > 0; }
+bool Audio::isEffectPlaying(const std::string& path) const
+{
+    return m_mixer && m_mixer->copiesPlaying(path) > 0;
+}
 
 void Audio::setEffectsVolume(float volume)
 {

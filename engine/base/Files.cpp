@@ -32,11 +32,20 @@ bool writeAll(int file, std::string_view bytes)
 
 } // namespace
 
-void setFolders(std::string package, std::string data) { immortal<Folders>() = {std::move(package), std::move(data)}; }
+void setFolders(std::string package, std::string data)
+{
+    immortal<Folders>() = {std::move(package), std::move(data)};
+}
 
-std::string fullPath(std::string_view path) { return immortal<Folders>().package / path; }
+std::string fullPath(std::string_view path)
+{
+    return immortal<Folders>().package / path;
+}
 
-std::string writablePath(std::string_view name) { return immortal<Folders>().data / name; }
+std::string writablePath(std::string_view name)
+{
+    return immortal<Folders>().data / name;
+}
 
 bool exists(std::string_view path)
 {

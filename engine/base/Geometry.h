@@ -78,12 +78,15 @@ constexpr std::uint8_t mixChannel(std::uint8_t from, std::uint8_t to, float prog
 
 constexpr Color mixColor(Color from, Color to, float progress)
 {
-    return {mixChannel(from.r, to.r, progress), mixChannel(from.g, to.g, progress), mixChannel(from.b, to.b, progress), mixChannel(from.a, to.a, progress)};
+    return {mixChannel(from.r, to.r, progress), mixChannel(from.g, to.g, progress), mixChannel(from.b, to.b, progress),
+            mixChannel(from.a, to.a, progress)};
 }
 
 constexpr Color premultiplied(Color color)
 {
-    return {static_cast<std::uint8_t>((color.r * color.a + 127) / 255), static_cast<std::uint8_t>((color.g * color.a + 127) / 255), static_cast<std::uint8_t>((color.b * color.a + 127) / 255), color.a};
+    return {static_cast<std::uint8_t>((color.r * color.a + 127) / 255),
+            static_cast<std::uint8_t>((color.g * color.a + 127) / 255),
+            static_cast<std::uint8_t>((color.b * color.a + 127) / 255), color.a};
 }
 
 inline constexpr Color kWhite{255, 255, 255};

@@ -33,15 +33,24 @@ void write(const char* prefix, const char* suffix, const char* format, va_list a
 
 } // namespace
 
-#define WRITE_LINE(prefix, suffix) \
-    va_list arguments; \
-    va_start(arguments, format); \
-    write(prefix, suffix, format, arguments); \
+#define WRITE_LINE(prefix, suffix)                                                                                     \
+    va_list arguments;                                                                                                 \
+    va_start(arguments, format);                                                                                       \
+    write(prefix, suffix, format, arguments);                                                                          \
     va_end(arguments)
 
-void log(const char* format, ...) { WRITE_LINE("", ""); }
-void logInfo(const char* format, ...) { WRITE_LINE("|* info *| \"", "\""); }
-void logError(const char* format, ...) { WRITE_LINE("|* error *| \"", "\""); }
+void log(const char* format, ...)
+{
+    WRITE_LINE("", "");
+}
+void logInfo(const char* format, ...)
+{
+    WRITE_LINE("|* info *| \"", "\"");
+}
+void logError(const char* format, ...)
+{
+    WRITE_LINE("|* error *| \"", "\"");
+}
 
 Subscription readLog(std::function<void(std::string_view)> reader)
 {

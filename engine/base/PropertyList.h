@@ -19,7 +19,8 @@ struct PropertyList {
     static std::size_t parseNumbers(const std::string& text, std::span<float> numbers);
 
     /// The key's numbers; those that it lacks keep their default.
-    template <std::size_t N> std::array<float, N> numbers(const std::string& key, std::array<float, N> defaults) const
+    template <std::size_t N>
+    std::array<float, N> numbers(const std::string& key, std::array<float, N> defaults) const
     {
         if (const auto found = values.find(key); found != values.end())
             parseNumbers(found->second, defaults);

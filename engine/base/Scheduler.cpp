@@ -82,15 +82,22 @@ void Timers::cancelAll()
         m_timers.back()->end();
 }
 
-bool Timers::isRunning(std::string_view key) const { return find(key) != nullptr; }
+bool Timers::isRunning(std::string_view key) const
+{
+    return find(key) != nullptr;
+}
 
 Timers::Timer* Timers::find(std::string_view key) const
 {
-    const auto found = std::find_if(m_timers.begin(), m_timers.end(), [key](Timer* timer) { return timer->key == key; });
+    const auto found =
+        std::find_if(m_timers.begin(), m_timers.end(), [key](Timer* timer) { return timer->key == key; });
     return found == m_timers.end() ? nullptr : *found;
 }
 
-Scheduler& scheduler() { return immortal<Scheduler>(); }
+Scheduler& scheduler()
+{
+    return immortal<Scheduler>();
+}
 
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;

@@ -10,7 +10,10 @@
 
 namespace engine {
 
-Settings& settings() { return immortal<Settings>(); }
+Settings& settings()
+{
+    return immortal<Settings>();
+}
 
 void Settings::open(std::string path)
 {
@@ -53,9 +56,15 @@ void Settings::setString(const std::string& key, const std::string& value)
     save();
 }
 
-void Settings::setInt(const std::string& key, int value) { setString(key, std::to_string(value)); }
+void Settings::setInt(const std::string& key, int value)
+{
+    setString(key, std::to_string(value));
+}
 
-void Settings::setBool(const std::string& key, bool value) { setString(key, value ? "true" : "false"); }
+void Settings::setBool(const std::string& key, bool value)
+{
+    setString(key, value ? "true" : "false");
+}
 
 void Settings::remove(const std::string& key)
 {

@@ -17,7 +17,8 @@ std::optional<Image> toImage(const Surface& surface)
 
     Image image(rgba->w, rgba->h);
     for (int y = 0; y < image.height && image.width > 0; ++y)
-        std::memcpy(&image.at(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch, image.width * sizeof(Color));
+        std::memcpy(&image.at(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
+                    image.width * sizeof(Color));
     for (Color& pixel : image.pixels) {
         if (pixel.a != 255)
             pixel = premultiplied(pixel);

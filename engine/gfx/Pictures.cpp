@@ -30,7 +30,10 @@ std::optional<SpriteFrame> parseFrame(const std::string& text, const Ref<Texture
 
 } // namespace
 
-Pictures& pictures() { return immortal<Pictures>(); }
+Pictures& pictures()
+{
+    return immortal<Pictures>();
+}
 
 Pictures::Pictures() = default;
 Pictures::~Pictures() = default;
@@ -58,7 +61,10 @@ void Pictures::loadAsync(const std::string& path, std::function<void(Texture*)> 
     m_loader->add(path, !m_textures.contains(path), std::move(done));
 }
 
-bool Pictures::isLoading() const { return m_loader && m_loader->pendingCount() > 0; }
+bool Pictures::isLoading() const
+{
+    return m_loader && m_loader->pendingCount() > 0;
+}
 
 void Pictures::deliverLoaded()
 {
@@ -76,11 +82,20 @@ void Pictures::deliverLoaded()
     }
 }
 
-void Pictures::cancelLoads() { m_loader.reset(); }
+void Pictures::cancelLoads()
+{
+    m_loader.reset();
+}
 
-void Pictures::removeTexture(const std::string& path) { m_textures.erase(path); }
+void Pictures::removeTexture(const std::string& path)
+{
+    m_textures.erase(path);
+}
 
-void Pictures::removeAllTextures() { m_textures.clear(); }
+void Pictures::removeAllTextures()
+{
+    m_textures.clear();
+}
 
 bool Pictures::addSheet(const std::string& plist, const std::string& picture)
 {

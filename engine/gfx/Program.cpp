@@ -30,7 +30,8 @@ Ref<Program> Program::create(const char* vertexSource, const char* fragmentSourc
 {
     Ref<Program> program = makeRef<Program>();
     const GLuint handle = program->m_handle = glCreateProgram();
-    if (!attachShader(handle, GL_VERTEX_SHADER, vertexSource) || !attachShader(handle, GL_FRAGMENT_SHADER, fragmentSource))
+    if (!attachShader(handle, GL_VERTEX_SHADER, vertexSource) ||
+        !attachShader(handle, GL_FRAGMENT_SHADER, fragmentSource))
         return nullptr;
     glBindAttribLocation(handle, Position, "a_position");
     glBindAttribLocation(handle, TexCoord, "a_texCoord");
@@ -53,7 +54,10 @@ Program::~Program()
         glDeleteProgram(m_handle);
 }
 
-void Program::use() const { glUseProgram(m_handle); }
+void Program::use() const
+{
+    glUseProgram(m_handle);
+}
 
 void Program::setUniform(const char* name, float value) const
 {

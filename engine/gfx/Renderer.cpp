@@ -13,7 +13,10 @@ bool isOffScreen(const Renderer::Quad& clip)
            all([](Vec2 p) { return p.y < -1; }) || all([](Vec2 p) { return p.y > 1; });
 }
 
-Renderer::Quad cornersOf(const Rect& r) { return {{{r.x, r.y}, {r.right(), r.y}, {r.x, r.top()}, {r.right(), r.top()}}}; }
+Renderer::Quad cornersOf(const Rect& r)
+{
+    return {{{r.x, r.y}, {r.right(), r.y}, {r.x, r.top()}, {r.right(), r.top()}}};
+}
 
 } // namespace
 
@@ -58,7 +61,8 @@ void Renderer::drawQuad(const Transform& toWorld, const Quad& corners, const Tex
     if (paint.color.a == 0)
         return;
     const Transform toClip = m_toClip * toWorld;
-    const Quad clip{toClip.apply(corners[0]), toClip.apply(corners[1]), toClip.apply(corners[2]), toClip.apply(corners[3])};
+    const Quad clip{toClip.apply(corners[0]), toClip.apply(corners[1]), toClip.apply(corners[2]),
+                    toClip.apply(corners[3])};
     if (isOffScreen(clip))
         return;
 
@@ -72,7 +76,8 @@ void Renderer::drawQuad(const Transform& toWorld, const Quad& corners, const Tex
                              : paint.grey               ? m_greyProgram.get()
                                                         : m_plainProgram.get();
     const bool blended = !texture.isOpaque() || color.a != 255 || paint.program;
-    const State state{&texture, program, blended, m_stencil, m_stencilDepth, m_clips.empty() ? m_viewport : m_clips.back()};
+    const State state{&texture,  program,        blended,
+                      m_stencil, m_stencilDepth, m_clips.empty() ? m_viewport : m_clips.back()};
     if (m_batches.empty() || m_batches.back().state != state || m_batches.back().quadCount == kMostQuadsInBatch)
         m_batches.push_back({state, m_vertices.size() / 4, 0});
     ++m_batches.back().quadCount;
@@ -86,8 +91,10 @@ bool Renderer::mayShow(const Rect& world, float margin) const
 {
     const PixelRect clip = m_clips.empty() ? m_viewport : m_clips.back();
     const float scale = pixelsPerPoint();
-    const Rect shown((clip.x - m_viewport.x) / scale, (clip.y - m_viewport.y) / scale, clip.width / scale, clip.height / scale);
-    return world.right() + margin >= shown.x && world.x - margin <= shown.right() && world.top() + margin >= shown.y && world.y - margin <= shown.top();
+    const Rect shown((clip.x - m_viewport.x) / scale, (clip.y - m_viewport.y) / scale, clip.width / scale,
+                     clip.height / scale);
+    return world.right() + margin >= shown.x && world.x - margin <= shown.right() && world.top() + margin >= shown.y &&
+           world.y - margin <= shown.top();
 }
 
 void Renderer::pushClip(const Rect& world)
@@ -104,7 +111,10 @@ void Renderer::pushClip(const Rect& world)
     m_clips.push_back({left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)});
 }
 
-void Renderer::popClip() { m_clips.pop_back(); }
+void Renderer::popClip()
+{
+    m_clips.pop_back();
+}
 
 void Renderer::setStencil(Stencil mode)
 {

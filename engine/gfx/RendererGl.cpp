@@ -27,20 +27,27 @@ precision mediump float;
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
 varying vec4 v_color;
-void main() { vec4 color = texture2D(u_texture, v_texCoord) * v_color; )") + statements + "}";
+void main() { vec4 color = texture2D(u_texture, v_texCoord) * v_color; )") +
+                               statements + "}";
     return Program::create(kVertexShader, source.c_str());
 }
 
-void setEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
+void setEnabled(GLenum capability, bool enabled)
+{
+    enabled ? glEnable(capability) : glDisable(capability);
+}
 
 /// ES 2 has no base vertex, so each batch moves the attributes to its first quad.
 void pointAttributesAt(std::size_t quad)
 {
     using Vertex = Renderer::Vertex;
-    const auto at = [quad](std::size_t member) { return reinterpret_cast<const void*>(quad * 4 * sizeof(Vertex) + member); };
+    const auto at = [quad](std::size_t member) {
+        return reinterpret_cast<const void*>(quad * 4 * sizeof(Vertex) + member);
+    };
     glVertexAttribPointer(Program::Position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
     glVertexAttribPointer(Program::TexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, texCoord)));
-    glVertexAttribPointer(Program::VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
+    glVertexAttribPointer(Program::VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          at(offsetof(Vertex, color)));
 }
 
 } // namespace
@@ -49,7 +56,8 @@ std::unique_ptr<Renderer> Renderer::create()
 {
     std::unique_ptr<Renderer> renderer(new Renderer);
     renderer->m_plainProgram = programWith("gl_FragColor = color;");
-    renderer->m_greyProgram = programWith("gl_FragColor = vec4(vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), color.a);");
+    renderer->m_greyProgram =
+        programWith("gl_FragColor = vec4(vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), color.a);");
     renderer->m_stencilProgram = programWith("if (color.a < 0.25) discard; gl_FragColor = color;");
     if (!renderer->m_plainProgram || !renderer->m_greyProgram || !renderer->m_stencilProgram)
         return nullptr;
@@ -80,8 +88,9 @@ Renderer::~Renderer()
 
 void Renderer::submit()
 {
-    const bool usesStencil = std::any_of(m_batches.begin(), m_batches.end(),
-                                         [](const Batch& batch) { return batch.state.stencil != Stencil::Test || batch.state.stencilDepth > 0; });
+    const bool usesStencil = std::any_of(m_batches.begin(), m_batches.end(), [](const Batch& batch) {
+        return batch.state.stencil != Stencil::Test || batch.state.stencilDepth > 0;
+    });
     glViewport(m_viewport.x, m_viewport.y, m_viewport.width, m_viewport.height);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

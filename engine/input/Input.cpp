@@ -8,7 +8,10 @@
 
 namespace engine {
 
-Input& input() { return immortal<Input>(); }
+Input& input()
+{
+    return immortal<Input>();
+}
 
 std::vector<Ref<Node>> Input::nodesFrontToBack(const Vec2* point)
 {
@@ -73,7 +76,10 @@ void Input::touchEnded(Vec2 position)
     tell(std::exchange(m_claims, {}), &TouchListener::ended);
 }
 
-void Input::cancelTouch() { tell(std::exchange(m_claims, {}), &TouchListener::cancelled); }
+void Input::cancelTouch()
+{
+    tell(std::exchange(m_claims, {}), &TouchListener::cancelled);
+}
 
 void Input::tell(const std::vector<Claim>& claims, Phase phase)
 {

@@ -113,7 +113,10 @@ void Armature::loadAsync(const std::string& file, const std::string& plist, cons
     });
 }
 
-void Armature::unload(const std::string& file) { immortal<LoadedFiles>().erase(file); }
+void Armature::unload(const std::string& file)
+{
+    immortal<LoadedFiles>().erase(file);
+}
 
 Ref<Armature> Armature::create(const std::string& name)
 {

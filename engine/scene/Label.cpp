@@ -26,7 +26,10 @@ Ref<Label> Label::create(std::string_view text, float fontSize)
     return label;
 }
 
-Label::Label() { setAnchor(kCenter); }
+Label::Label()
+{
+    setAnchor(kCenter);
+}
 
 void Label::setText(std::string_view text)
 {
@@ -76,7 +79,8 @@ void Label::layOut()
 void Label::draw(Renderer& renderer, const DrawState& state)
 {
     const float fontSize = m_format.fontSize * m_layout.shrink;
-    if (m_layout.glyphs.empty() || !(fontSize > 0) || !renderer.mayShow(state.toWorld.apply(Rect({}, size())), fontSize))
+    if (m_layout.glyphs.empty() || !(fontSize > 0) ||
+        !renderer.mayShow(state.toWorld.apply(Rect({}, size())), fontSize))
         return;
     const int pixels = rasterSize(fontSize, renderer.pixelsPerPoint());
     const float scale = fontSize / static_cast<float>(pixels);
@@ -92,7 +96,8 @@ void Label::draw(Renderer& renderer, const DrawState& state)
     if (m_outlineWidth > 0) {
         Color color = m_outlineColor;
         color.a = mixChannel(0, color.a, state.opacity);
-        drawGlyphs(static_cast<int>(std::clamp(std::round(m_outlineWidth * m_layout.shrink / scale), 1.0f, 32.0f)), color);
+        drawGlyphs(static_cast<int>(std::clamp(std::round(m_outlineWidth * m_layout.shrink / scale), 1.0f, 32.0f)),
+                   color);
     }
     drawGlyphs(0, drawColor(state));
 }

@@ -48,7 +48,8 @@ void NineSlice::draw(Renderer& renderer, const DrawState& state)
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const Rect target{x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]};
-            const Rect part{source.x + u[column], source.top() - v[row + 1], u[column + 1] - u[column], v[row + 1] - v[row]};
+            const Rect part{source.x + u[column], source.top() - v[row + 1], u[column + 1] - u[column],
+                            v[row + 1] - v[row]};
             if (target.width > 0 && target.height > 0)
                 renderer.drawRect(toWorld, target, *frame().texture, part, paint(state));
         }

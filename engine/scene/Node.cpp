@@ -6,7 +6,10 @@
 
 namespace engine {
 
-Node::Node() { m_timers.m_node = this; }
+Node::Node()
+{
+    m_timers.m_node = this;
+}
 
 Node::~Node()
 {
@@ -57,7 +60,10 @@ Transform Node::toParent() const
     return transform;
 }
 
-Transform Node::toWorld() const { return m_parent ? m_parent->toWorld() * toParent() : toParent(); }
+Transform Node::toWorld() const
+{
+    return m_parent ? m_parent->toWorld() * toParent() : toParent();
+}
 
 void Node::run(Action action)
 {
@@ -65,7 +71,10 @@ void Node::run(Action action)
         actionRunner().add(*this, std::move(action));
 }
 
-void Node::stopActions() { actionRunner().stopAll(*this); }
+void Node::stopActions()
+{
+    actionRunner().stopAll(*this);
+}
 
 bool Node::hasActions() const
 {

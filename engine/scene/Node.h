@@ -214,7 +214,8 @@ private:
     void insertInOrder(Ref<Node> child);
     void unlink(Node& child);
     void reportChildrenChanged();
-    template <class Visit> void forPartsAndChildren(Visit visit);
+    template <class Visit>
+    void forPartsAndChildren(Visit visit);
     void stopTree();
     Node* childByTag(int tag) const;
     Node* descendantByName(std::string_view name) const;

@@ -40,7 +40,8 @@ void Node::unlink(Node& child)
 {
     child.m_parent = nullptr;
     for (auto* list : {&m_children, &m_parts}) {
-        const auto found = std::find_if(list->begin(), list->end(), [&](const Ref<Node>& node) { return node.get() == &child; });
+        const auto found =
+            std::find_if(list->begin(), list->end(), [&](const Ref<Node>& node) { return node.get() == &child; });
         if (found != list->end())
             list->erase(found);
     }
@@ -87,7 +88,8 @@ void Node::setZOrder(int zOrder)
     parent->insertInOrder(alive);
 }
 
-template <class Visit> void Node::forPartsAndChildren(Visit visit)
+template <class Visit>
+void Node::forPartsAndChildren(Visit visit)
 {
     // By index and through a handle: a visit may add or remove nodes.
     for (auto* list : {&m_parts, &m_children}) {

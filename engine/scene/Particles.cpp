@@ -91,7 +91,8 @@ void Particles::draw(Renderer& renderer, const DrawState& state)
         const float sine = std::sin(turn) * size;
         Color color = mixColor(m_startColor, m_endColor, progress);
         color.a = mixChannel(0, color.a, state.opacity);
-        renderer.drawFrame(state.toWorld * Transform{cosine, -sine, sine, cosine, particle.position.x, particle.position.y},
+        renderer.drawFrame(state.toWorld *
+                               Transform{cosine, -sine, sine, cosine, particle.position.x, particle.position.y},
                            {-0.5, -0.5, 1, 1}, m_picture, {.color = color, .additive = m_additive});
     }
 }

@@ -30,7 +30,10 @@ struct Polygon {
 };
 
 /// The way that a clock's hand moves at that angle.
-Vec2 clockwiseAt(float degrees) { return {std::cos(radians(degrees)), -std::sin(radians(degrees))}; }
+Vec2 clockwiseAt(float degrees)
+{
+    return {std::cos(radians(degrees)), -std::sin(radians(degrees))};
+}
 
 } // namespace
 
@@ -40,7 +43,10 @@ Ref<RadialProgress> RadialProgress::create(const std::string& picture)
     return ring->setPicture(picture) ? ring : nullptr;
 }
 
-void RadialProgress::setPercent(float percent) { m_percent = percent > 0 ? std::min(percent, 100.0f) : 0; }
+void RadialProgress::setPercent(float percent)
+{
+    m_percent = percent > 0 ? std::min(percent, 100.0f) : 0;
+}
 
 void RadialProgress::draw(Renderer& renderer, const DrawState& state)
 {
@@ -56,7 +62,8 @@ void RadialProgress::draw(Renderer& renderer, const DrawState& state)
         const Polygon wedge = picture.cut(hub, clockwiseAt(from)).cut(hub, -clockwiseAt(std::min(from + 90, swept)));
         for (std::size_t i = 2; i < wedge.count; ++i) {
             const Vec2 a = wedge.points[0], b = wedge.points[i - 1], c = wedge.points[i];
-            renderer.drawQuad(state.toWorld, {a, b, c, c}, *frame().texture, {pixel(a), pixel(b), pixel(c), pixel(c)}, paint(state));
+            renderer.drawQuad(state.toWorld, {a, b, c, c}, *frame().texture, {pixel(a), pixel(b), pixel(c), pixel(c)},
+                              paint(state));
         }
     }
 }

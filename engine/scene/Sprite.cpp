@@ -6,7 +6,10 @@
 
 namespace engine {
 
-Ref<Sprite> Sprite::create(const std::string& picture) { return create(pictures().find(picture)); }
+Ref<Sprite> Sprite::create(const std::string& picture)
+{
+    return create(pictures().find(picture));
+}
 
 Ref<Sprite> Sprite::create(const std::string& path, const Rect& part)
 {
@@ -27,7 +30,10 @@ Ref<Sprite> Sprite::createSolid(Size size)
     return create(SpriteFrame::part(director().renderer().whiteTexture(), Rect({}, size)));
 }
 
-Sprite::Sprite() { setAnchor(kCenter); }
+Sprite::Sprite()
+{
+    setAnchor(kCenter);
+}
 
 bool Sprite::setPicture(const std::string& picture)
 {
@@ -52,10 +58,14 @@ Transform Sprite::flipped(const Transform& toWorld, Size extent) const
 {
     if (!m_flippedX && !m_flippedY)
         return toWorld;
-    return toWorld * Transform{m_flippedX ? -1.0f : 1.0f, 0, 0, m_flippedY ? -1.0f : 1.0f, m_flippedX ? extent.width : 0,
-                               m_flippedY ? extent.height : 0};
+    return toWorld *
+           Transform{m_flippedX ? -1.0f : 1.0f,     0, 0, m_flippedY ? -1.0f : 1.0f, m_flippedX ? extent.width : 0,
+                     m_flippedY ? extent.height : 0};
 }
 
-Paint Sprite::paint(const DrawState& state) const { return {drawColor(state), m_grey, m_additive}; }
+Paint Sprite::paint(const DrawState& state) const
+{
+    return {drawColor(state), m_grey, m_additive};
+}
 
 } // namespace engine

@@ -47,9 +47,15 @@ std::optional<Image> cropToInk(const Image& image, int& left, int& top)
 
 } // namespace
 
-Fonts& fonts() { return immortal<Fonts>(); }
+Fonts& fonts()
+{
+    return immortal<Fonts>();
+}
 
-void Fonts::FontCloser::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+void Fonts::FontCloser::operator()(TTF_Font* font) const
+{
+    TTF_CloseFont(font);
+}
 
 bool Fonts::open(std::string& error)
 {

@@ -14,9 +14,15 @@ struct Line {
     std::size_t next;
 };
 
-float advanceOf(char32_t character, float fontSize) { return character < ' ' ? 0 : fonts().advance(character) * fontSize; }
+float advanceOf(char32_t character, float fontSize)
+{
+    return character < ' ' ? 0 : fonts().advance(character) * fontSize;
+}
 
-bool isIdeograph(char32_t character) { return character >= 0x2E80 && character != 0xFFFD; }
+bool isIdeograph(char32_t character)
+{
+    return character >= 0x2E80 && character != 0xFFFD;
+}
 
 Line lineAt(std::string_view text, std::size_t start, float fontSize, float limit)
 {
@@ -43,7 +49,11 @@ Line lineAt(std::string_view text, std::size_t start, float fontSize, float limi
 }
 
 /// How much of the spare room lies before the text: none, half or all.
-template <class Alignment> float leadingShare(Alignment alignment) { return static_cast<float>(alignment) / 2; }
+template <class Alignment>
+float leadingShare(Alignment alignment)
+{
+    return static_cast<float>(alignment) / 2;
+}
 
 } // namespace
 
@@ -55,7 +65,10 @@ float textWidth(std::string_view text, float fontSize)
     return width;
 }
 
-float lineHeight(float fontSize) { return std::ceil(fontSize * Fonts::kLineHeight); }
+float lineHeight(float fontSize)
+{
+    return std::ceil(fontSize * Fonts::kLineHeight);
+}
 
 void TextLayout::set(std::string_view text, const TextFormat& format)
 {
@@ -73,17 +86,21 @@ void TextLayout::set(std::string_view text, const TextFormat& format)
     };
 
     float widest = 0;
-    const int lineCount = forEachLine(format.fontSize, [&](std::string_view line) { widest = std::max(widest, textWidth(line, format.fontSize)); });
+    const int lineCount = forEachLine(
+        format.fontSize, [&](std::string_view line) { widest = std::max(widest, textWidth(line, format.fontSize)); });
     shrink = format.maxWidth > 0 && widest > format.maxWidth ? format.maxWidth / widest : 1;
     const float fontSize = format.fontSize * shrink;
     const float step = lineHeight(fontSize);
     const float blockHeight = step * static_cast<float>(lineCount);
-    size = {box.width > 0 ? box.width : std::ceil(widest * shrink - 0.01f), box.height > 0 ? box.height : text.empty() ? 0 : blockHeight};
+    size = {box.width > 0 ? box.width : std::ceil(widest * shrink - 0.01f), box.height > 0 ? box.height
+                                                                            : text.empty() ? 0
+                                                                                           : blockHeight};
 
     glyphs.clear();
     float top = size.height - (size.height - blockHeight) * leadingShare(format.verticalAlign);
     forEachLine(format.fontSize, [&](std::string_view line) {
-        Vec2 pen{(size.width - textWidth(line, fontSize)) * leadingShare(format.align), top - fontSize * Fonts::kAscent};
+        Vec2 pen{(size.width - textWidth(line, fontSize)) * leadingShare(format.align),
+                 top - fontSize * Fonts::kAscent};
         for (std::size_t position = 0; position < line.size();) {
             const char32_t character = utf8::next(line, position);
             if (character > ' ')
