@@ -8,6 +8,7 @@
 #include "game/tools/KeepAlive.h"
 #include "game/tools/Lifetime.h"
 #include "game/tools/MsgDispatcher.h"
+#include "game/tools/net/Frames.h"
 #include "game/tools/net/TcpObserver.h"
 
 #include <cstdint>
@@ -23,12 +24,8 @@ class TcpConnect;
 }
 
 struct Net_SendPacket {
-    static constexpr std::uint8_t kData = 0;
-    static constexpr std::uint8_t kControl = 1;
-    static constexpr std::uint8_t kDataFlag = 2;
-
-    std::uint8_t kind = kData;
-    std::uint8_t flag = kDataFlag;
+    std::uint8_t kind = net::kDataKind;
+    std::uint8_t flag = net::kDataFlag;
     std::uint16_t msgId = 0;
     const void* data = nullptr;
     int length = 0;
@@ -87,7 +84,6 @@ protected:
 
 private:
     void _SendKeepAliveMsg();
-    void dropConnection();
 
     enServiceType m_service;
     KeepAlive m_keepAlive;
