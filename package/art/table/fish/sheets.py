@@ -3,6 +3,8 @@
 from PIL import Image
 
 from art.table.fish.species import SPECIES, fish_image
+from art.table.frames import frame
+from art.table.ornaments import AURAS
 from paint import Canvas, picture, sheet
 
 PORTRAIT_SIZE = (160, 110)
@@ -18,6 +20,9 @@ def frames(kind):
     # A caught fish thrashes: every frame is nearly half a stroke on from the one before.
     for index in range(species.dying_frames):
         yield f"FISH_SCARE_{kind + 1}_{index + 1:02}.png", Canvas.of(fish_image(kind, index * 0.45, caught=True))
+    # An aura is drawn just before its fish, so it is here too under its path, and costs no draw call.
+    if kind in AURAS:
+        yield AURAS[kind][0], frame(*AURAS[kind][1:])
 
 
 def portrait(c, kind):
