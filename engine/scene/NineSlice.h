@@ -20,7 +20,7 @@ public:
     static Ref<NineSlice> create(const std::string& picture);
     static Ref<NineSlice> create(const std::string& picture, Size size);
 
-    void setInsets(const Insets& insets) { m_insets = insets; }
+    void setInsets(std::optional<Insets> insets) { m_insets = insets; }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;

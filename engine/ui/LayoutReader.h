@@ -22,22 +22,23 @@ namespace engine {
 ///
 /// | type      | class          | further keys                                                                    |
 /// |-----------|----------------|---------------------------------------------------------------------------------|
-/// | panel     | `Panel`        | picture, insets [left, top, right, bottom], fill (a colour), clip (the default) |
+/// | panel     | `Panel`        | (the default) picture, insets [left, top, right, bottom], fill (a colour), clip |
 /// | backing   | `Panel`        | fill; takes touches, and covers the screen wherever the layout is put           |
 /// | image     | `ImageView`    | picture, insets, flipX; with `size` it is sliced, with `"fit": true` fitted     |
 /// | text      | `Label`        | text, fontSize, align, valign, outline (a colour), outlineWidth, maxWidth;      |
 /// |           |                | `size` gives its dimensions                                                     |
 /// | link      | `TextButton`   | text, fontSize, outline, outlineWidth                                           |
 /// | digits    | `CharMapLabel` | text, picture, cell [width, height], first                                      |
-/// | button    | `Button`       | picture, pressed, disabled, insets, text, fontSize, outline; with `size` sliced |
+/// | button    | `Button`       | picture, pressed, disabled, insets, text, fontSize, textColor, textOffset,      |
+/// |           |                | outline, outlineWidth; with `size` sliced                                       |
 /// | checkbox  | `CheckBox`     | picture, mark, selected                                                         |
 /// | slider    | `Slider`       | picture, bar, knob, percent                                                     |
 /// | bar       | `LoadingBar`   | picture, insets, percent; with `size` sliced                                    |
 /// | scroll    | `ScrollView`   | as a panel; direction ("vertical", "horizontal"), inner [width, height]         |
 /// | list      | `ListView`     | as a panel; direction, spacing                                                  |
 /// | pages     | `PageView`     | as a panel                                                                      |
-/// | field     | `TextField`    | text, placeholder, fontSize, maxLength, password, multiline; with `picture` an  |
-/// |           |                | `EditBox`                                                                       |
+/// | field     | `TextField`    | text, placeholder, fontSize, textColor, placeholderColor, maxLength, password,  |
+/// |           |                | multiline; with `picture` an `EditBox`                                          |
 Ref<Panel> loadLayout(const std::string& path);
 
 } // namespace engine

@@ -10,9 +10,15 @@ class ListView : public ScrollView {
 public:
     static Ref<ListView> create(Size size, Direction direction = Direction::Vertical);
 
-    void setSpacing(float spacing);
+    void setSpacing(float spacing) { m_spacing = spacing; }
     /// Lines the children up now, which otherwise happens before the next drawing, jump or touch.
     void layOut();
+
+protected:
+    void arrange() override { layOut(); }
+
+private:
+    float m_spacing = 0;
 };
 
 } // namespace engine

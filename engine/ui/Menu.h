@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -17,6 +19,17 @@ public:
 
     void setText(std::string_view text);
     void setFontSize(float fontSize);
+
+protected:
+    void prepareToDraw() override;
+
+private:
+    void initFace(Node& face, Handler handler);
+
+    /// The label or the picture.
+    Node* m_face = nullptr;
+    Label* m_label = nullptr;
+    Sprite* m_pressedFace = nullptr;
 };
 
 /// A layer of menu items, which starts at the centre of the screen.

@@ -11,9 +11,15 @@ class TextButton : public Widget {
 public:
     static Ref<TextButton> create(std::string_view text, float fontSize);
 
-    const std::string& text() const;
+    const std::string& text() const { return m_label->text(); }
     void setText(std::string_view text);
-    Label& label();
+    Label& label() { return *m_label; }
+
+protected:
+    void prepareToDraw() override;
+
+private:
+    Label* m_label = nullptr;
 };
 
 } // namespace engine
