@@ -98,7 +98,7 @@ TEST_F(Drawing, MissingAndBrokenPicturesGiveNull)
 TEST_F(Drawing, SpritesOfOneTextureAreOneCall)
 {
     for (int i = 0; i < 300; ++i)
-        show(Sprite::create("quarters.png"), {i * 4, 100})->setColor({255, static_cast<std::uint8_t>(i), 0});
+        show(Sprite::create("quarters.png"), Vec2(i * 4, 100))->setColor({255, static_cast<std::uint8_t>(i), 0});
     director().collect();
     ASSERT_EQ(director().renderer().batches().size(), 1u);
     EXPECT_EQ(director().renderer().batches()[0].quadCount, 300u);

@@ -33,7 +33,13 @@ TempFolder::~TempFolder()
 
 void TempFolder::mirrorPackage() const
 {
-    fs::copy(packageFolder(), m_path, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    for (const auto& entry : fs::recursive_directory_iterator(packageFolder())) {
+        const fs::path mirrored = m_path / entry.path().lexically_relative(packageFolder());
+        if (entry.is_directory())
+            fs::create_directory(mirrored);
+        else
+            fs::create_symlink(entry.path(), mirrored);
+    }
 }
 
 std::string TempFolder::write(std::string_view name, std::string_view bytes) const
