@@ -94,7 +94,8 @@ def cloak(c):
 
 @sprite("tools/Clouds.png", 180, 132)
 def cloud(c):
-    puffs = [(-52, 6, 28), (-30, -22, 28), (8, -28, 29), (42, -14, 27), (56, 10, 25), (30, 28, 26), (-14, 28, 28), (0, 0, 34)]
+    puffs = [(-52, 6, 28), (-30, -22, 28), (8, -28, 29), (42, -14, 27), (56, 10, 25), (30, 28, 26), (-14, 28, 28),
+             (0, 0, 34)]
     whole = union(circle(*puff) for puff in puffs)
     c.shadow(whole)
     c.fill(whole.grown(1.8), "#5878b8")
@@ -106,7 +107,8 @@ def cloud(c):
 def halo(c, color, petals):
     """A wheel of light, which the game spins."""
     with c.at(scale=c.width / 200):
-        dot(c, 0, 0, 100, radial(0, 0, 100, alpha(color, 0), (0.5, alpha(color, 0.1)), (0.72, alpha(color, 0.5)), alpha(color, 0)))
+        dot(c, 0, 0, 100, radial(0, 0, 100, alpha(color, 0), (0.5, alpha(color, 0.1)), (0.72, alpha(color, 0.5)),
+                                 alpha(color, 0)))
         lines = circle(0, 0, 78, 3.5) + circle(0, 0, 60, 2)
         lines += union(path("M80 -9 Q88 -6 96 0 Q88 6 80 9 Z").rotated(360 * i / petals) for i in range(petals))
         c.glow(lines, color, 2)
@@ -120,7 +122,8 @@ def bow_wave(c):
     c.fill(ellipse(70, 0, 170, 82), horizontal("#20a0ff00", "#20b8ffa0", "#70f0ffe0"), blur=12)
     for _ in both_sides(c):
         for nose, spread, width in ((258, 96, 4.5), (232, 124, 2.5)):
-            wake = spline([(nose, 0), (nose - 46, spread * 0.58), (nose - 180, spread), (nose - 380, spread * 1.04)], False)
+            wake = spline([(nose, 0), (nose - 46, spread * 0.58), (nose - 180, spread), (nose - 380, spread * 1.04)],
+                          False)
             fill(c, ribbon(wake, lambda t: width * math.sin(math.pi * t ** 0.5)),
                  linear(nose - 380, 0, nose, 0, "#40c0ff00", "#90f0ffb0", "#ffffff"))
     for x, y, size in flung(1, 26, 200):

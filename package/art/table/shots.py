@@ -19,7 +19,8 @@ def bullet(c, level):
     color, radius = BULLET_COLORS[level], c.height * 0.27
     nose, tail = c.width / 2 - c.height / 2, -c.width / 2
     for share, paint in ((1.35, alpha(color, 0.75)), (0.7, lighter(color, 0.85))):
-        flame = symmetric([(nose + radius, 0), (nose, radius * share), (nose - radius * 2, radius * share * 0.7), (tail, 0)])
+        flame = symmetric([(nose + radius, 0), (nose, radius * share), (nose - radius * 2, radius * share * 0.7),
+                           (tail, 0)])
         fill(c, flame, linear(tail, 0, nose - radius, 0, alpha(color, 0), paint))
     glow(c, nose, 0, c.height / 2, color)
     with c.at(nose, 0, radius / 10):
@@ -28,7 +29,8 @@ def bullet(c, level):
         elif level < 9:
             reach = 12 if level < 6 else 17
             candy(c, path(f"M-2 -4 L-21 -{reach} L-16 0 L-21 {reach} L-2 4 Z"), darker(color, 0.15), 1.2, 1)
-            c.solid(path("M-15 -7 L0 -8.5 Q11 -7 17 0 Q11 7 0 8.5 L-15 7 Z"), shaded(color), darker(color, 0.6), 1.3, 1, 0.8)
+            c.solid(path("M-15 -7 L0 -8.5 Q11 -7 17 0 Q11 7 0 8.5 L-15 7 Z"), shaded(color), darker(color, 0.6), 1.3,
+                    1, 0.8)
             for i in range(level % 3 + 1):
                 c.fill(rect(-i * 5, -7.5, 2.4, 15), "#fffbe8")
         else:

@@ -35,7 +35,7 @@ def spinning_coin(c, time, face, edge, ink):
     angle = math.pi * (time + 0.05)
     width, shift = abs(math.cos(angle)), 6 * math.sin(angle) * math.copysign(1, math.cos(angle))
     with c.at(scale=c.height / 104):
-        rim = ellipse(shift, 0, 45 * width, 45) + ellipse(-shift, 0, 45 * width, 45) + rect(-abs(shift), -45, 2 * abs(shift), 90)
+        rim = ellipse(shift, 0, 45 * width, 45).paired() + rect(-abs(shift), -45, 2 * abs(shift), 90)
         c.solid(rim, vertical(edge, (0.3, lighter(edge, 0.7)), darker(edge, 0.3)), ink, 3, 0)
         flat = frame(100, 100, face)
         with placed(c, -shift, 0, scale=width, scale_y=1):

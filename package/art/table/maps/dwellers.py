@@ -33,7 +33,8 @@ def _upright(c, what, color):
 
 
 def _swaying(name):
-    sway = [[seconds, 0, 0, degrees, scale, 1] for seconds, degrees, scale in ((0, -7, 1), (1.6, 7, 1.05), (3.2, -7, 1))]
+    sway = [[seconds, 0, 0, degrees, scale, 1] for seconds, degrees,
+            scale in ((0, -7, 1), (1.6, 7, 1.05), (3.2, -7, 1))]
     bones = [{"name": "stone", "picture": f"{name}_stone.png"},
              {"name": "body", "parent": "stone", "picture": f"{name}_body.png"}]
     return {"name": name, "bones": bones, "movements": {"sway": {"loop": True, "keys": {"body": sway}}}}

@@ -22,7 +22,8 @@ class Window:
         for axis, position in enumerate((self.y[:, 0] / size, self.x[0] / size)):
             cell = np.floor(position).astype(int)
             share = np.expand_dims(ease(position - np.floor(position)), 1 - axis)
-            values = values.take(cell, axis, mode="wrap") * (1 - share) + values.take(cell + 1, axis, mode="wrap") * share
+            before, after = (values.take(cell + step, axis, mode="wrap") for step in (0, 1))
+            values = before + (after - before) * share
         return values if octaves == 1 else 0.7 * values + 0.42 * self.noise(size / 2.1, seed + 1, octaves - 1)
 
     def cracks(self, size, seed, warp=0.25, phase=0.0):

@@ -95,7 +95,8 @@ def plate_coral(c, rng, color):
         contact_shadow(c, radius * 0.95, x, y)
         rim = [polar(radius * (1 + 0.07 * math.sin(7 * a + turn) + 0.04 * math.sin(12 * a)), a, x, y)
                for a in np.linspace(0, TAU, 84)]
-        fill(c, rim, radial(x, y, radius, darker(color, 0.5), darker(color, 0.2), lighter(color, 0.15)), _ink(color), 1.6)
+        fill(c, rim, radial(x, y, radius, darker(color, 0.5), darker(color, 0.2), lighter(color, 0.15)), _ink(color),
+             1.6)
         for point in rim[::2]:
             stroke(c, [between((x, y), point, 0.35), point], alpha(lighter(color, 0.6), 0.3), 0.8)
         stroke(c, rim, lighter(color, 0.6), 1.8)
@@ -110,7 +111,8 @@ def anemone(c, rng, color):
             lean = 1.1 * math.sin(current - angle) + rng.uniform(-0.4, 0.4)
             spine = walk(*polar(6, angle), reach * rng.uniform(0.85, 1.15), lambda t: angle + lean * t, 6)
             stroke(c, spine, _ink(color), 6)
-            stroke(c, spine, radial(0, 0, reach + 8, darker(color, 0.45), darker(color, tone), lighter(color, 0.35)), 4.6)
+            stroke(c, spine, radial(0, 0, reach + 8, darker(color, 0.45), darker(color, tone), lighter(color, 0.35)),
+                   4.6)
             dot(c, *spine[-1], 2.3, lighter(color, 0.8 - tone))
     ball(c, 0, 0, 6, lighter(color, 0.3))
 
@@ -122,7 +124,8 @@ def sponges(c, rng, color):
             rounded(c, symmetric([(length + 7, 0), (length, 10.5), (length * 0.5, 9), (0, 5), (-4, 0)]),
                     linear(0, 0, length, 0, darker(color, 0.4), color), _ink(color), gloss=0.25)
             fill(c, oval(length, 0, 7.5, 9.5), lighter(color, 0.45))
-            fill(c, oval(length, 0, 5, 7), linear(length - 5, 0, length + 6, 0, darker(color, 0.85), darker(color, 0.35)))
+            fill(c, oval(length, 0, 5, 7), linear(length - 5, 0, length + 6, 0, darker(color, 0.85),
+                                                  darker(color, 0.35)))
 
 
 def _blades(c, rng, color, count, length, width, spread, wave):

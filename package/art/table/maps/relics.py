@@ -60,7 +60,8 @@ def anchor(c, rng, color):
     for i, (x, y) in enumerate(evenly(walk(0, -60, 150, lambda t: -1.2 + 2.2 * t - math.sin(t * 7) * 0.5), 15)):
         c.solid(circle(x, y, 6 - i % 2 * 1.5, 3.2), color, darker(color, 0.65), 0.8, 1)
     fluke = polygon([(36, 30), (52, 4), (54, 34)]).paired()
-    iron = rect(-5, -42, 10, 94, 4) + rect(-26, -34, 52, 9, 4) + circle(0, -50, 9, 5) + arc(0, 6, 48, 25, 155, 10) + fluke
+    iron = rect(-5, -42, 10, 94, 4) + rect(-26, -34, 52, 9, 4) + circle(0, -50, 9, 5) + arc(0, 6, 48, 25, 155,
+                                                                                            10) + fluke
     c.shadow(iron, blur=3, dy=5)
     c.solid(iron, vertical(lighter(color, 0.2), darker(color, 0.2)), darker(color, 0.65), 1.2)
 
@@ -77,7 +78,8 @@ def barrel(c, rng, color):
 
 def mosaic(c, rng, color):
     """A round temple floor, with some of its stones gone."""
-    rings = ((70, 104, 16, 0), (108, 122, 48, 1), (126, 184, 22, 0), (188, 204, 72, 1), (208, 262, 34, 0), (266, 312, 44, 0))
+    rings = ((70, 104, 16, 0), (108, 122, 48, 1), (126, 184, 22, 0), (188, 204, 72, 1), (208, 262, 34, 0),
+             (266, 312, 44, 0))
     for inner, outer, count, gilt in rings:
         for _ in around(c, count, rng.random()):
             if rng.random() < (outer / 400) ** 4:
@@ -103,7 +105,8 @@ def column(c, rng, color):
             for y in (-13, -7, 0, 7, 13):
                 stroke(c, [(3, y), (length - 3, y)], alpha(darker(color, 0.5), 0.5), 1.8)
     for x, half in ((-54, 21), (-64, 26)):
-        c.solid(rect(x, -half, 11, 2 * half, 3), vertical(lighter(color, 0.4), darker(color, 0.3)), darker(color, 0.65), 1)
+        c.solid(rect(x, -half, 11, 2 * half, 3), vertical(lighter(color, 0.4), darker(color, 0.3)),
+                darker(color, 0.65), 1)
 
 
 def pedestal(c, rng, color):

@@ -68,7 +68,8 @@ def _draw_pieces(c, pieces, left):
 def _drift(c, theme, rng, left):
     with c.at(-left, 0):
         for _ in range(130):
-            glow(c, rng.uniform(0, WIDTH), rng.uniform(0, HEIGHT), rng.uniform(1.5, 4.5), theme.motes, rng.uniform(0.2, 0.7))
+            glow(c, rng.uniform(0, WIDTH), rng.uniform(0, HEIGHT), rng.uniform(1.5, 4.5), theme.motes,
+                 rng.uniform(0.2, 0.7))
         for i in range(9):
             x, y, _ = _on_reef((i + rng.random()) / 9, 0.9)
             for _ in range(7):

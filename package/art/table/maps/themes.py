@@ -37,7 +37,8 @@ def _lava_floor(c, w, seed, light, shade):
 
 LAGOON = Theme(
     ("#3cc4c8", "#1494b8", "#085088"), "#6888b0", "#70d890",
-    [(life.plate_coral, CORAL, 12), (life.sea_fan, CORAL, 12), (life.sea_grass, WEED, 16), (life.brain_coral, CORAL, 10),
+    [(life.plate_coral, CORAL, 12), (life.sea_fan, CORAL, 12), (life.sea_grass, WEED, 16),
+     (life.brain_coral, CORAL, 10),
      (life.staghorn, CORAL, 20), (life.sponges, CORAL, 9), (life.anemone, CORAL, 11), (life.polyps, CORAL, 10),
      (life.starfish, CORAL[:2], 7)])
 
@@ -72,9 +73,11 @@ CRYSTAL_CAVE = Theme(
 
 VOLCANO = Theme(
     ("#3c5878", "#2c3050", "#180c24"), "#504058", "#c05030",
-    [(life.sea_fan, ("#f04830", "#ff9030"), 12), (relics.vent, ("#ff6018",), 12), (life.sponges, ("#e85838", "#e8c8a8"), 12),
+    [(life.sea_fan, ("#f04830", "#ff9030"), 12), (relics.vent, ("#ff6018",), 12),
+     (life.sponges, ("#e85838", "#e8c8a8"), 12),
      (life.urchin, ("#e03848",), 8), (life.lamp_weed, ("#ffa030",), 8)],
-    floor=_lava_floor, landmarks=((relics.vent, "#ff6018", 90, 170, 0, 2.0), (relics.vent, "#ff6018", 1190, 540, 0, 2.2)),
+    floor=_lava_floor, landmarks=((relics.vent, "#ff6018", 90, 170, 0, 2.0),
+                                  (relics.vent, "#ff6018", 1190, 540, 0, 2.2)),
     sun=0.25, motes="#ffa040")
 
 ICE_SHELF = Theme(
