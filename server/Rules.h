@@ -34,6 +34,12 @@ struct FishRule {
     double groupSize = 1; // how many fish the client draws for one spawn, on average
 };
 
+struct FormationRule {
+    std::uint32_t id;
+    Duration length;        // until it thins out and ordinary fish return
+    bool startsFar = false; // a screen's width away, so that a few ordinary fish must fill the wait
+};
+
 struct TaskRule {
     struct Goal {
         std::uint32_t kind;
@@ -77,14 +83,15 @@ struct Rules {
          {9, 7},      {10, 5},      {12, 4},      {15, 6},   {18, 5},     {20, 3},     {25, 2},  {30, 3},
          {35, 3},     {40, 2},      {50, 1},      {60, 1},   {70, 1},     {80, 1},     {100, 0}, {120, 0}}};
     std::vector<std::uint32_t> bosses = {22, 23};
-    std::vector<std::uint32_t> formations = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10}; // 5 is a mere four fish
-    std::uint32_t population = 34;                                           // 0: only what a test spawns
+    // Formation 5 is left out: it is a mere four fish.
+    std::vector<FormationRule> formations = {{0, 26s}, {1, 24s},       {2, 22s}, {3, 24s},       {4, 27s},
+                                             {6, 11s}, {7, 38s, true}, {8, 9s},  {9, 34s, true}, {10, 34s, true}};
+    std::uint32_t population = 33; // 0: only what a test spawns
     double ornamentOdds = 0.04;
     double cloudOdds = 0.03;
     Duration bossInterval = 80s;
     Duration mapInterval = 210s;
     Duration mapSlide = 3s;
-    Duration formationTime = 24s;
 
     // Catches
     double payback = 0.96;          // 0 catches nothing, 1000 everything

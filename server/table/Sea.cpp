@@ -42,14 +42,11 @@ void Sea::tick(bool mayChangeMap)
             restock();
         break;
     case Phase::Sliding:
-        if (inPhase >= m_rules.mapSlide) {
-            spawnFormation(m_world.random().oneOf(m_rules.formations));
-            m_phase = Phase::Formation;
-            m_phaseStart = now;
-        }
+        if (inPhase >= m_rules.mapSlide)
+            beginFormation();
         break;
     case Phase::Formation:
-        if (inPhase >= m_rules.formationTime) {
+        if (inPhase >= m_formationLength) {
             m_announce(room_msg::FormationOverNotify, nullptr);
             beginOrdinary();
         }
@@ -61,6 +58,22 @@ void Sea::beginOrdinary()
 {
     m_phase = Phase::Ordinary;
     m_phaseStart = m_lastBoss = m_world.now();
+    spawnOpening();
+}
+
+void Sea::beginFormation()
+{
+    const FormationRule& formation = m_world.random().oneOf(m_rules.formations);
+    m_phase = Phase::Formation;
+    m_phaseStart = m_world.now();
+    m_formationLength = formation.length;
+    spawnFormation(formation.id);
+    if (formation.startsFar)
+        spawnOpening();
+}
+
+void Sea::spawnOpening()
+{
     for (int i = 0; i < kOpeningSpawns && estimatedPopulation() < m_rules.population; ++i)
         spawnAtRandom();
 }

@@ -64,6 +64,8 @@ private:
 
     std::uint32_t release(Shoal shoal, std::uint32_t type, Disguise disguise);
     void beginOrdinary();
+    void beginFormation();
+    void spawnOpening();
     void restock();
     void spawnAtRandom();
     double estimatedPopulation() const;
@@ -76,6 +78,7 @@ private:
     std::uint32_t m_nextId = 1;
     Phase m_phase = Phase::Still;
     Duration m_phaseStart{};
+    Duration m_formationLength{};
     Duration m_lastSpawn{};
     Duration m_lastBoss{};
 };
