@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "game/app/App.h"
+#include "game/hall/Hall.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -51,7 +52,7 @@ bool GameApplication::applicationDidFinishLaunching()
     engine::audio().setEffectsVolume(1.0f);
 
     app::App::getInstance()->init(adaptation.mode, adaptation.scale);
-    // SEAM(issue 7): app::App::getInstance()->run<hall::Hall>();
+    app::App::getInstance()->run<hall::Hall>();
     return true;
 }
 

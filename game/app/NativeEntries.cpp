@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "game/hall/model/Hall_ModelManage.h"
 #include "game/tools/RoomInfo.h"
 
 #include <mutex>
@@ -45,9 +46,9 @@ std::string jniGetRoomName(int index)
     return roomAt(index).value_or(_Room_Info{}).name;
 }
 
-void jniUpdateDownAppProgress(int /*progress*/, int /*value*/)
+void jniUpdateDownAppProgress(int progress, int value)
 {
-    // SEAM(issue 7): post hall::Hall_ModelManage::updateDownAppProgress(progress, value) to the main thread.
+    engine::scheduler().post([=] { hall::model().updateDownAppProgress(progress, value); });
 }
 
 void jniGooglePayInit(bool /*available*/)

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "game/tools/Check.h"
 
 #include <string>
 

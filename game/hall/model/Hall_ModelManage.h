@@ -14,6 +14,11 @@ class UdpConnect;
 
 namespace hall {
 
+/// How this build of the game names its platform to the servers.
+inline constexpr int kPlatformType = 2;
+/// How long a box that closes itself stays.
+inline constexpr float kHintSeconds = 2;
+
 class Hall_ModelManage {
 public:
     static Hall_ModelManage* GetInstance();
@@ -31,6 +36,8 @@ public:
     /// The session that is replaced ends, also when it was held for a change of user.
     void SetSession(std::shared_ptr<Hall_Session> session);
     bool hasValidSession() const { return m_session && m_session->IsValid(); }
+    /// False, and logs "session", when there is none.
+    bool requireSession(tools::Site site = tools::Site::here()) const;
     /// Closes the current session's connection, if there is one, without troubling the player.
     void shutDownSession();
 
@@ -38,6 +45,9 @@ public:
     bool send(std::uint16_t msgId, const google::protobuf::MessageLite& request,
               tools::Site site = tools::Site::here());
     bool send(std::uint16_t msgId, tools::Site site = tools::Site::here());
+
+    /// The game that the rooms belong to. Null, and logged, when none is registered under the configured id.
+    app::IGameStarter* gameStarter(tools::Site site = tools::Site::here()) const;
 
     /// Shows the text of a server's error code.
     void PopupErrorBox(int errorCode, IHall_ModelObserver::Callback onOk = {});

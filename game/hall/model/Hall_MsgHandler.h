@@ -37,6 +37,8 @@ public:
     void _update_room_info();
 
 private:
+    /// True, with the error box shown, for a result that is not 0.
+    static bool refused(int result);
     static void storeRooms(const com_protocol::HallData& hall);
 
     void Handler_VersionCheck(const com_protocol::ClientCheckVersionRsp& rsp);

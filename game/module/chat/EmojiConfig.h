@@ -1,15 +1,12 @@
 // The faces and the ready-made phrases of the chat boxes. The lobby's and the table's chat modules each hold a copy.
 #pragma once
 
+#include "game/tools/ui/Emoji.h"
+
 #include <string>
 #include <vector>
 
 struct EmojiConfig {
-    /// A chat text holds it as "<e>" and the id.
-    struct Face {
-        int id = 0;
-        std::string path;
-    };
     struct Phrase {
         int id = 0;
         std::string content;
@@ -18,6 +15,6 @@ struct EmojiConfig {
     /// Appends what FriendsChat/emoji/emoji.xml lists. A fault is logged, and what was read before it stays.
     bool read();
 
-    std::vector<Face> faces;
+    tools::ui::EmojiList faces;
     std::vector<Phrase> phrases;
 };

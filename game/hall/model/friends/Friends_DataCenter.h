@@ -5,7 +5,7 @@
 
 namespace hall {
 
-using S_Emoji_Item = EmojiConfig::Face;
+using S_Emoji_Item = tools::ui::Emoji;
 using S_Comm_Language = EmojiConfig::Phrase;
 
 class Friends_DataCenter {

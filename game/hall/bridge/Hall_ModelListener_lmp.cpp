@@ -1,0 +1,47 @@
+#include "game/hall/bridge/Hall_ModelListener_lmp.h"
+
+#include "engine/app/Director.h"
+#include "game/hall/view/LoginLayer.h"
+
+namespace hall {
+
+void Hall_ModelListener_lmp::onEnterLoginScene(enLoginLayerType type)
+{
+    engine::Scene* scene = views().EnterScene();
+    if (type > enLoginLayerType_login && type < enLoginLayerType_none)
+        views().Login_ChangeLayer(type, scene);
+}
+
+void Hall_ModelListener_lmp::onLogin_ChangeLayer(enLoginLayerType type)
+{
+    views().Login_ChangeLayer(type, engine::director().scene());
+}
+
+enLoginLayerType Hall_ModelListener_lmp::onGetCurLayerType()
+{
+    for (const auto type :
+         {enLoginLayerType_login, enLoginLayerType_roomList, enLoginLayerType_main, enLoginLayerType_reserved}) {
+        if (views().GetLoginLayer(type))
+            return type;
+    }
+    return enLoginLayerType_none;
+}
+
+void Hall_ModelListener_lmp::quitRegisterLayer()
+{
+    engine::Layer* pLayer = views().GetLoginLayer(enLoginLayerType_login);
+    CHECK_PTR(pLayer);
+    pLayer->removeChild(LoginLayer::kRegisterLayerTag);
+}
+
+void Hall_ModelListener_lmp::updateCoinsRanking(const S_CoinsRanking& /*ranking*/)
+{
+    // SEAM(issue 11): the UIRankingList at scene_tag::kRanking ("rankingListLayer") gets updateCoinsRanking
+}
+
+void Hall_ModelListener_lmp::updatePhoneCardRanking(const S_PhoneCardRanking& /*ranking*/)
+{
+    // SEAM(issue 11): the UIRankingList at scene_tag::kRanking ("rankingListLayer") gets updatePhoneCardRanking
+}
+
+} // namespace hall

@@ -1,0 +1,59 @@
+// The dialogs that open on the lobby scene.
+#include "game/hall/view/Hall_ViewManage.h"
+
+namespace hall {
+
+void Hall_ViewManage::OpenSignin(const std::vector<RewardItem>& /*days*/, int /*today*/)
+{
+    if (getChildFromCurScene(scene_tag::kSignin))
+        return;
+    // SEAM(issue 11): addDialog(UISignIn::createWithInfo(days, today), "signin", kUpperDialogZ, scene_tag::kSignin);
+}
+
+void Hall_ViewManage::Signin(int /*result*/)
+{
+    // SEAM(issue 11): the UISignIn at scene_tag::kSignin ("layer") gets signInDealHandle(result)
+}
+
+void Hall_ViewManage::OpenShopmall(const shopmallDynamicConfig& /*config*/)
+{
+    // SEAM(issue 11): addDialog(ShopmallLayer::createWithConfig(config), "layer", kUpperDialogZ);
+}
+
+void Hall_ViewManage::OpenFreeGet(int /*amount*/, int /*times*/, int /*gold*/, int /*seconds*/)
+{
+    if (getChildFromCurScene(scene_tag::kFreeCoins))
+        return;
+    // SEAM(issue 11): addDialog(FreeGetDialog::create(the four), "freeGet", kDialogZ, scene_tag::kFreeCoins);
+}
+
+void Hall_ViewManage::openRankingList()
+{
+    // SEAM(issue 11): addDialog(UIRankingList::create(), "rankingList", kDialogZ, scene_tag::kRanking);
+}
+
+void Hall_ViewManage::OpenHelper()
+{
+    if (getChildFromCurScene(scene_tag::kHelp))
+        return;
+    // SEAM(issue 12): addDialog(UIHelp::create(), "layer", kDialogZ, scene_tag::kHelp);
+}
+
+void Hall_ViewManage::OpenSet(int /*volume*/, bool /*soundOn*/)
+{
+    // SEAM(issue 12): addDialog(SetingLayer::create(volume, !soundOn), "layer", kDialogZ, scene_tag::kSettings);
+}
+
+void Hall_ViewManage::OpenLoginDialog()
+{
+    if (getChildFromCurScene(scene_tag::kLoginDialog))
+        return;
+    // SEAM(issue 12): addDialog(LoginDialog::create(), "ld", kDialogZ, scene_tag::kLoginDialog);
+}
+
+void Hall_ViewManage::OpenOnlineService()
+{
+    // SEAM(issue 12): addDialog(CCustomerService::create(), "cus", kDialogZ);
+}
+
+} // namespace hall
