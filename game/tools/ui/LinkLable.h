@@ -21,7 +21,7 @@ public:
                                          engine::VAlign verticalAlign = engine::VAlign::Top);
 
     /// A width other than 0 makes the underline, and makes the label clickable wherever it is visible and uncovered.
-    void enableLinkLine(engine::Color color, std::uint8_t width);
+    void enableLinkLine(engine::Color color, std::uint8_t lineWidth);
     /// Null unless the label is a link. Whoever places the label places this too.
     const engine::Ref<engine::Node>& underline() const { return m_underline; }
 
@@ -31,4 +31,5 @@ public:
 
 private:
     engine::Ref<engine::Node> m_underline;
+    bool m_scrolledAway = false; ///< The present touch became a drag of the view.
 };

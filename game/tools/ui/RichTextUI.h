@@ -5,6 +5,8 @@
 #include "engine/ui/ScrollView.h"
 #include "game/tools/ui/LinkLable.h"
 
+#include <deque>
+
 enum class RichTextEventType { LinkClicked };
 
 class RichTextUI : public engine::ScrollView, public LableDelegate {
@@ -52,6 +54,6 @@ private:
     Listener m_listener;
 
     // Only during a layout.
-    std::vector<Line> m_lines;
+    std::deque<Line> m_lines;
     float m_room = 0;
 };
