@@ -11,7 +11,7 @@ from art.table.frames import frame, ramp, slowing, sprite, timeline
 from art.ui.style import GOLD_INK, candy, gild, shaded
 from paint import alpha, darker, lighter, linear, path, radial, rect, sheet, star
 
-BULLET_COLORS = ["#30c8ff", "#30f0b0", "#88f030", "#ffe030", "#ffa020", "#ff5828", "#ff48a8", "#c058ff", "#6880ff",
+BULLET_COLORS = ["#ffb020", "#ff6890", "#a0f030", "#ffe030", "#ff8820", "#ff4030", "#ff48b8", "#c058ff", "#8890ff",
                  "#ffc828"]
 
 
@@ -25,7 +25,8 @@ def bullet(c, level):
     glow(c, nose, 0, c.height / 2, color)
     with c.at(nose, 0, radius / 10):
         if level < 3:
-            ball(c, 0, 0, 10, lighter(color, 0.2), darker(color, 0.5))
+            dot(c, 0, 0, 11.8, darker(color, 0.6))
+            dot(c, 0, 0, 10, radial(1, -2, 12, "#ffffff", lighter(color, 0.5), color))
         elif level < 9:
             reach = 12 if level < 6 else 17
             candy(c, path(f"M-2 -4 L-21 -{reach} L-16 0 L-21 {reach} L-2 4 Z"), darker(color, 0.15), 1.2, 1)
@@ -74,7 +75,7 @@ def _hit_flashes():
 @sheet("tools/bullet/bullets.plist")
 def bullet_frames():
     for level in range(len(BULLET_COLORS)):
-        yield f"bullet-{level + 1}.png", frame(48 + 3 * level, 26 + 2 * (level * 2 // 3), bullet, level)
+        yield f"bullet-{level + 1}.png", frame(52 + 3 * level, 30 + 2 * (level * 2 // 3), bullet, level)
     yield from cannon_frames()
     # The flashes are drawn among the bullets, so they are here too under their paths, and cost no draw call.
     for name, time in _hit_flashes():

@@ -58,16 +58,16 @@ def big_zebrafish(c, pose):
 
 def swordfish(c, pose):
     ink, sail = "#0a1648", ("#1830a8", "#2080f8", "#70f0ff")
-    _crescent_tail(c, pose, -172, 66, 62, "#2050d0", "#60e8ff", ink)
-    paired_fins(c, pose, 62, 14, [(-6, 44), (-40, 70), (-92, 56), (-150, 12)], ("#3020a0", "#6848f0", "#50d0ff"),
+    _crescent_tail(c, pose, -172, 66, 62, "#2838c0", "#ffe060", ink)
+    paired_fins(c, pose, 62, 14, [(-6, 44), (-40, 70), (-92, 56), (-150, 12)], ("#3020a0", "#9038f0", "#ff88e0"),
                 beat=0.04, rays=14, notch=0.09, ripple=2.5, width=1.5)
-    _shark_fins(c, pose, "#2868e8", "#80f4ff", ink, [(84, 30, 62, 26), (-112, 10, 22, 16)])
+    _shark_fins(c, pose, "#4060e8", "#ffe060", ink, [(84, 30, 62, 26), (-112, 10, 22, 16)])
     rounded(c, mirrored([(252, 0), (240, 2.4), (140, 9)]), linear(140, 0, 250, 0, "#4878e0", "#f0faff"), ink, 1.5)
     body = symmetric([(168, 0), (150, 11), (116, 31), (62, 43), (-10, 37), (-100, 19), (-160, 8), (-196, 0)])
-    with patterned(c, body, across(43, "#1838b8", "#2468f0", "#60c8ff", "#ffffff"), ink, 1.8, gloss=0.8):
+    with patterned(c, body, across(43, "#141c88", "#3058e0", "#e8f8ff", "#ffffff"), ink, 1.8, gloss=0.8):
         for _ in both_sides(c):
             for x in range(66, -150, -20):
-                streak(c, [(x + 3, 5), (x - 2, 20), (x - 10, 40)], 5.5, "#90fcffc0")
+                streak(c, [(x + 3, 5), (x - 2, 20), (x - 10, 40)], 5.5, "#ffd848")
             streak(c, [(100, 10), (88, 24), (92, 40)], 3, "#0a1648a0")
     paired_fins(c, pose, 70, 0, [(-26, 9), (-80, 9), (-150, 1)], sail, beat=0.01, rays=9, notch=0.05, width=1)
     eyes(c, pose, 120, 20, 8.5, "#ffb020", brow="#2050d0")
@@ -110,13 +110,13 @@ def golden_hammerhead(c, pose):
 
 
 def flying_fish(c, pose):
-    wing, ink = ("#10a088", "#40e8c8f0", "#b8fff0e0", "#ffa0d8f0", "#e848b8"), "#083c44"
+    wing, ink = ("#10a088", "#80f8d8", "#fff8c8f0", "#ff90c8", "#f02898"), "#083c44"
     tail_fin(c, pose, -122, [(-28, 0), (-50, 18), (-64, 40)], wing, rays=13, notch=0.03, width=1.4)
     paired_fins(c, pose, -30, 12, [(-14, 40), (-46, 48), (-56, 14)], wing, beat=0.12, lag=0.25, rays=9, width=1.3)
     paired_fins(c, pose, 96, 16, [(-16, 54), (-62, 79), (-112, 68), (-104, 18)], wing, beat=0.07, rays=15, notch=0.05,
                 width=1.4)
     body = symmetric([(178, 0), (168, 13), (134, 28), (70, 34), (-10, 28), (-84, 15), (-134, 5)])
-    with patterned(c, body, across(34, "#089888", "#20d0b0", "#d0fff0", "#ffffff"), ink, 1.8, gloss=0.85):
+    with patterned(c, body, across(34, "#10b8a8", "#a0f8e0", "#ffffff", "#ffffff"), ink, 1.8, gloss=0.85):
         scales(c, 116, -120, 34, 9, "#04585870", 1.1)
         for _ in both_sides(c):
             streak(c, [(126, 22), (50, 24), (-40, 16), (-124, 4)], 6, "#ffe050")

@@ -21,11 +21,11 @@ def red_fish(c, pose):
 
 
 def silver_carp(c, pose):
-    fins = "#3f8fe8", "#8fdcff", "#f0ffff"
+    fins = "#5060f0", "#b0c0ff", "#ffffff"
     tail_fin(c, pose, -6, [(-8, 0), (-12, 5), (-11.5, 9.5)], fins, rays=7, width=0.7)
     paired_fins(c, pose, 6, 6, [(1, 10), (-4, 11), (-9, 6)], fins, rays=5, width=0.7)
     body = symmetric([(18.5, 0), (16, 5.5), (8, 9.2), (-2, 7.2), (-10, 2)])
-    with patterned(c, body, across(9, "#a4d2f8", "#f0faff", "#ffffff"), "#1c3a78", 0.9, depth=0.75):
+    with patterned(c, body, across(9, "#d8ecff", "#ffffff", "#ffffff"), "#101c58", 1, depth=0.55):
         scales(c, 6, -8, 9, 3.2, "#4a7cc890", 0.5)
     back_fin(c, pose, 6, -6, 3, "#3f8fe8", 0.4)
     eyes(c, pose, 12, 5.2, 3.2)
@@ -36,7 +36,7 @@ def green_carp(c, pose):
     tail_fin(c, pose, -7, [(-5, 0), (-9, 3.5), (-10.5, 7.5)], fins, rays=5, width=0.7)
     paired_fins(c, pose, 7, 4, [(-4, 10), (-14, 13.5), (-11, 4)], fins, beat=0.18, rays=5, width=0.7)
     body = symmetric([(19, 0), (19, 0), (14, 5.4), (5, 8), (-4, 5), (-11, 1.4)])
-    with patterned(c, body, across(8, "#52d030", "#b4f040", "#f6ffb0"), "#14501e", 0.9, depth=0.75):
+    with patterned(c, body, across(8, "#90f030", "#d0ff48", "#f6ffb0"), "#0c3814", 1, depth=0.55):
         for x in (5, 0, -5):
             band(c, x, 8, 1.8, 4, "#12803ac0")
     eyes(c, pose, 11.5, 4.6, 3)

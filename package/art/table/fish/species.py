@@ -77,10 +77,10 @@ def _over_shadow(image, softness):
     width, height = image.size
     alpha = image.getchannel("A").transform(image.size, Image.AFFINE, (1, 0, softness * 0.5, 0, 1, -softness * 0.9))
     alpha = np.asarray(alpha.filter(ImageFilter.GaussianBlur(softness)), np.float32)
-    fade_x, fade_y = (np.clip(np.minimum(np.arange(n), np.arange(n)[::-1]) / (2 * softness), 0, 1)
+    fade_x, fade_y = (np.clip(np.minimum(np.arange(n), np.arange(n)[::-1]) / (1.5 * softness), 0, 1)
                       for n in (width, height))
     shadow = Image.new("RGBA", image.size, SHADOW_COLOR)
-    shadow.putalpha(Image.fromarray((alpha * 0.5 * fade_x * fade_y[:, None]).astype(np.uint8)))
+    shadow.putalpha(Image.fromarray((np.minimum(alpha * 0.8, 150) * fade_x * fade_y[:, None]).astype(np.uint8)))
     return Image.alpha_composite(shadow, image)
 
 
@@ -96,7 +96,7 @@ def fish_image(kind, phase=0.0, scale=1.0, caught=False, shadow=True):
     if species.sway:
         image = _bend(image, species.sway * scale * fineness * (1.25 if caught else 1), phase)
     image = image.reduce(fineness).convert("RGBA")
-    return _over_shadow(image, 1.2 + min(width, height) / 55) if shadow else image
+    return _over_shadow(image, 1.7 + min(width, height) / 55) if shadow else image
 
 
 def draw_fish(c, kind, x, y, scale=1.0, rotate=0, phase=0.0, shadow=True):

@@ -53,13 +53,22 @@ def ease(values):
     return values * values * (3 - 2 * values)
 
 
-def wash(c, color, cover, add=False):
+def wash(c, color, cover, operator=cairo.OPERATOR_OVER):
     """Lays a colour over the whole canvas, as strongly as `cover` says for each pixel."""
     with c.at():
         c.ctx.identity_matrix()
-        c.ctx.set_operator(cairo.OPERATOR_ADD if add else cairo.OPERATOR_OVER)
+        c.ctx.set_operator(operator)
         c.ctx.set_source_rgba(*rgba(color))
         c.ctx.mask_surface(pixels.to_mask(cover))
+
+
+def shine(c, color, cover):
+    wash(c, color, cover, cairo.OPERATOR_ADD)
+
+
+def dim(c, color, cover):
+    """Filters the light through a colour, which darkens the picture without greying it."""
+    wash(c, color, cover, cairo.OPERATOR_MULTIPLY)
 
 
 def emboss(c, height, light, shade):
@@ -102,4 +111,4 @@ def caustics(w, seed, size, phase=0.0):
 def sunbeams(c, w, seed, color, strength):
     angle = np.arctan2(w.x - 120, w.y + 620)
     fans = np.sin(angle * 23 + seed) + 0.7 * np.sin(angle * 41 + seed * 2) + 0.4 * np.sin(angle * 83 + seed * 3)
-    wash(c, color, strength * ease(fans / 2.2 + 0.15) * (1 - w.y / 860) ** 1.6, add=True)
+    shine(c, color, strength * ease(fans / 2.2 + 0.15) * (1 - w.y / 860) ** 1.6)

@@ -147,11 +147,19 @@ def vent(c, rng, color):
     """A small volcano."""
     contact_shadow(c, 50)
     with patterned(c, blob(rng, 0, 0, 46, 44, 0.12, 11), "#4a3848", "#140a18", gloss=0.1):
-        for _ in around(c, 7, rng.random()):
-            flow = walk(12, 0, rng.uniform(18, 40), lambda t: rng.uniform(-0.6, 0.6), 6)
-            fill(c, ribbon(flow, lambda t: 3 * (1 - t)), radial(0, 0, 48, "#ffe060", color, darker(color, 0.5)))
-    fill(c, blob(rng, 0, 0, 16, 15, 0.12), radial(0, 0, 17, "#fffbd0", "#ffd040", color), "#201020", 2.5)
-    glow(c, 0, 0, 62, color, 0.5)
+        for _ in around(c, 26):
+            ridge = walk(13, 0, 40, lambda t: rng.uniform(-0.35, 0.35), 6)
+            fill(c, ribbon(ridge, lambda t: 0.5 + 2.4 * t), rng.choice(["#180c2090", "#2c1c3480", "#80647870"]))
+        for _ in range(6):
+            heading = rng.uniform(0, TAU)
+            flow = walk(*polar(12, heading), rng.uniform(22, 42), lambda t: heading + rng.uniform(-0.9, 0.9), 6)
+            flow = spline(flow, closed=False, steps=3)
+            stroke(c, flow, alpha(color, 0.25), 6)
+            fill(c, ribbon(flow, lambda t: 2 - 1.5 * t), radial(0, 0, 60, "#ffffff", "#ffd040", color, "#c01808"))
+    glow(c, 0, 0, 44, color, 0.55)
+    fill(c, blob(rng, 0, 0, 15, 14, 0.16, 11), radial(0, 0, 16, "#fffbd0", "#ffd040", color), "#481418", 2)
+    for _ in range(5):
+        fill(c, blob(rng, *polar(rng.uniform(5, 11), rng.uniform(0, TAU)), 2.4, 1.6), "#b8300ca0")
 
 
 def gold(c, rng, color):

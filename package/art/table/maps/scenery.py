@@ -13,7 +13,7 @@ from art.table.brush import bubble, glow
 from art.table.curves import TAU, evenly, polar, spline
 from art.table.maps import ground, life
 from art.table.maps.themes import SHELL, THEMES
-from paint import Canvas, alpha, darker, lighter, picture
+from paint import Canvas, alpha, darker, lighter, mix, picture
 
 WIDTH, HEIGHT = 1280, 720
 OVERHANG = 120
@@ -24,13 +24,16 @@ def _on_reef(share, inward):
     perimeter = spline([(30, 25), (640, -22), (1250, 25), (1290, 360), (1250, 695), (640, 742), (30, 695), (-10, 360)])
     x, y = evenly(perimeter + perimeter[:1], 200)[int(share % 1 * 199)]
     heading = math.atan2((HEIGHT / 2 - y) * 2.2, WIDTH / 2 - x)
-    width = 48 + 72 * abs(x / 640 - 1) ** 2 + 26 * math.sin(share * TAU * 7)
+    width = 42 + 52 * abs(x / 640 - 1) ** 2 + 24 * math.sin(share * TAU * 7)
     return (*polar(inward * width, heading, x, y), heading)
 
 
 def _reef(theme, rng):
     """Yields the pieces of the reef from the bottom up, each as (what, colour, x, y, degrees, scale)."""
     stone = theme.stone or (lambda c, rng, color: life.boulder(c, rng, color, rng.choice([theme.moss, None])))
+    for x in (0, WIDTH):
+        for y in (0, HEIGHT):
+            yield stone, darker(theme.rock, 0.2), x, y, 0, 2
     for count, inward, scale, shade in ((46, 1.0, 0.55, 0.1), (44, 0.4, 1.0, 0.2), (36, -0.25, 1.4, 0.08)):
         for i in rng.sample(range(count), count):
             x, y, _ = _on_reef((i + rng.random()) / count, inward + rng.uniform(-0.25, 0.25))
@@ -43,7 +46,7 @@ def _reef(theme, rng):
         start = rng.random()
         for i in range(count):
             x, y, heading = _on_reef(start + (i + rng.random() * 0.8) / count, rng.uniform(0.05, 0.9))
-            size = rng.uniform(0.62, 0.95) + 0.3 * abs(x / 640 - 1) ** 2
+            size = rng.uniform(0.55, 0.9) + 0.22 * abs(x / 640 - 1) ** 2
             yield what, rng.choice(colors), x, y, math.degrees(heading) + rng.uniform(-35, 35), size
     yield from theme.landmarks
 
@@ -51,10 +54,11 @@ def _reef(theme, rng):
 def _litter(theme, rng):
     """Small things that thin out from the reef towards the middle."""
     kinds = [(life.pebbles, theme.rock)] * 5 + [(life.scallop, SHELL[0]), (life.starfish, SHELL[1])]
-    kinds += [(what, colors[0]) for what, colors, _ in theme.growth[:3]]
-    for i in range(54):
-        x, y, heading = _on_reef(i / 54, 1.2 + 2.0 * rng.random() ** 2)
-        yield *rng.choice(kinds), x, y, math.degrees(heading) + rng.uniform(-60, 60), rng.uniform(0.4, 0.75)
+    kinds += [(what, colors[0]) for what, colors, _ in theme.growth if what in (life.sea_grass, life.crystals)] * 2
+    kinds += [(theme.stone or life.boulder, darker(theme.rock, 0.15))] * 2
+    for i in range(70):
+        x, y, heading = _on_reef(i / 70, 1.3 + 2.4 * rng.random() ** 2)
+        yield *rng.choice(kinds), x, y, math.degrees(heading) + rng.uniform(-60, 60), rng.uniform(0.3, 0.65)
     yield from theme.sunk
 
 
@@ -82,13 +86,14 @@ def paint_map(c, number, left=0):
     rng, w = random.Random(seed), ground.Window(c.width, c.height, left)
     ground.basin(c, w, seed, bright, middle, deep)
     theme.floor(c, w, seed, alpha(lighter(bright, 0.55), 0.6), alpha(deep, 0.85))
-    with c.layer(opacity=0.72, tint=alpha(middle, 0.55)) as haze:
+    with c.layer(opacity=0.85, tint=alpha(mix(middle, deep, 0.2), 0.62)) as haze:
         _draw_pieces(haze, _litter(theme, rng), left)
     patches = ground.ease(0.6 + w.noise(300, seed + 40))
-    ground.wash(c, lighter(bright, 0.6), 0.17 * theme.sun * patches * ground.caustics(w, seed, 84), add=True)
-    with c.layer(tint=alpha(middle, 0.13), shadow=(alpha(darker(deep, 0.5), 0.8), 13, 9)) as reef:
+    ground.shine(c, lighter(bright, 0.6), 0.17 * theme.sun * patches * ground.caustics(w, seed, 84))
+    # The reef lies deeper than the fish: a little out of focus and in the water's colour, so that they show over it.
+    with c.layer(blur=0.35, tint=alpha(middle, 0.12), shadow=(alpha(darker(deep, 0.5), 0.8), 13, 9)) as reef:
         _draw_pieces(reef, _reef(theme, rng), left)
-    ground.wash(c, deep, 0.45 * ground.ease((w.from_middle - 0.85) / 0.55))
+    ground.dim(c, "#5878e0", 0.5 * min(theme.sun, 1) * ground.ease((w.from_middle - 0.6) / 0.7))
     ground.sunbeams(c, w, seed, lighter(bright, 0.6), 0.2 * theme.sun)
     _drift(c, theme, rng, left)
 

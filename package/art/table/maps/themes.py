@@ -7,7 +7,7 @@ import numpy as np
 
 from art.table.maps import ground, life, relics
 
-CORAL = ("#ff6f91", "#ff9a3c", "#c870ff", "#ffd84a", "#ff5a5a", "#40e0c0")
+CORAL = ("#ff6f91", "#ff9a3c", "#c870ff", "#ffd84a", "#ff5a5a", "#ff88d8")
 WEED = ("#48c850", "#88d840", "#20b080")
 SHELL = ("#ffb0a0", "#ffd8a0", "#f0b0e8")
 WOOD = "#a87040"
@@ -31,8 +31,8 @@ class Theme:
 def _lava_floor(c, w, seed, light, shade):
     cracks = ground.slabs(c, w, seed, light, shade, 135)
     heat = ground.ease((w.from_middle + 0.4 * w.noise(200, seed) - 0.42) * 2.2)
-    ground.wash(c, "#ff4010", 0.6 * heat * np.exp(-cracks * 11), add=True)
-    ground.wash(c, "#ffd060", heat * np.exp(-cracks * 55), add=True)
+    ground.shine(c, "#ff4010", 0.6 * heat * np.exp(-cracks * 11))
+    ground.shine(c, "#ffd060", heat * np.exp(-cracks * 55))
 
 
 LAGOON = Theme(
@@ -92,10 +92,9 @@ ABYSS = Theme(
     sun=0.3, motes="#60ffe8")
 
 TREASURE_COVE = Theme(
-    ("#54b4a4", "#1c8090", "#0c3c5c"), "#8c8078", "#c8c058",
+    ("#40b0b8", "#18789c", "#0c3464"), "#98786c", "#c8c058",
     [(life.sea_grass, WEED, 16), (life.staghorn, ("#ff5a5a", "#ff8fa8"), 12), (life.sea_fan, ("#c870ff",), 7),
-     (relics.amphora, ("#e8a838",), 5), (relics.gold, ("#ff3d6e", "#29d5ff", "#50e868"), 30), (life.scallop, SHELL, 9)],
-    sunk=((relics.gold, "#ff3d6e", 420, 250, 0, 1.0), (relics.gold, "#29d5ff", 850, 480, 0, 1.1)),
+     (relics.amphora, ("#e8a838",), 5), (relics.gold, ("#ff3d6e", "#29d5ff", "#50e868"), 22), (life.scallop, SHELL, 9)],
     landmarks=((relics.gold, "#29d5ff", 140, 250, 0, 1.5), (relics.chest, "#b4541f", 125, 195, -14, 1.35),
                (relics.gold, "#ff3d6e", 1140, 540, 0, 1.5), (relics.chest, "#8c3c58", 1160, 490, 16, 1.25),
                (relics.anchor, "#d8a848", 1170, 190, 30, 1.0)),
