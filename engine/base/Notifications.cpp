@@ -12,6 +12,7 @@ namespace {
 
 struct Observer {
     const std::type_info& type;
+    Counted* owner;
     std::function<void(void*)> callback;
     bool active = true;
 };
@@ -51,6 +52,7 @@ void post(std::string_view name, const std::type_info& type, void* object)
         Observer& observer = *channel.observers[i];
         if (!observer.active)
             continue;
+        const Ref<Counted> alive(observer.owner);
         if (observer.type == typeid(void) || observer.type == type)
             observer.callback(object);
         else
@@ -60,10 +62,11 @@ void post(std::string_view name, const std::type_info& type, void* object)
     channel.sweep();
 }
 
-Subscription observe(std::string_view name, const std::type_info& type, std::function<void(void*)> callback)
+Subscription observe(std::string_view name, const std::type_info& type, Counted* owner,
+                     std::function<void(void*)> callback)
 {
     Channel& channel = immortal<Channels>()[std::string(name)];
-    channel.observers.push_back(std::make_shared<Observer>(Observer{type, std::move(callback)}));
+    channel.observers.push_back(std::make_shared<Observer>(Observer{type, owner, std::move(callback)}));
     return Subscription([&channel, observer = channel.observers.back().get()] {
         observer->active = false;
         channel.sweep();

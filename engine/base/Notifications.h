@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/base/Subscription.h"
 
 #include <string_view>
@@ -25,7 +26,8 @@ struct Notification {
 
 namespace detail {
 void post(std::string_view name, const std::type_info& type, void* object);
-Subscription observe(std::string_view name, const std::type_info& type, std::function<void(void*)> observer);
+Subscription observe(std::string_view name, const std::type_info& type, Counted* owner,
+                     std::function<void(void*)> observer);
 } // namespace detail
 
 inline void post(Notification<> notification)
@@ -39,13 +41,14 @@ void post(Notification<Object> notification, std::type_identity_t<Object>& objec
     detail::post(notification.name, typeid(Object), const_cast<std::remove_const_t<Object>*>(&object));
 }
 
+/// An `owner`, which must outlive the subscription, is kept alive while its observer runs.
 template <class Object, class Observer>
-Subscription observe(Notification<Object> notification, Observer observer)
+Subscription observe(Notification<Object> notification, Observer observer, Counted* owner = nullptr)
 {
     if constexpr (std::is_invocable_v<Observer&>)
-        return detail::observe(notification.name, typeid(void), [observer](void*) mutable { observer(); });
+        return detail::observe(notification.name, typeid(void), owner, [observer](void*) mutable { observer(); });
     else
-        return detail::observe(notification.name, typeid(Object),
+        return detail::observe(notification.name, typeid(Object), owner,
                                [observer](void* object) mutable { observer(*static_cast<Object*>(object)); });
 }
 

@@ -141,11 +141,7 @@ public:
     template <class Object, class Observer>
     void observe(Notification<Object> notification, Observer observer)
     {
-        keep(engine::observe(notification,
-                             [this, observer](auto&... object) mutable -> decltype(void(observer(object...))) {
-                                 const Ref<Node> alive(this);
-                                 observer(object...);
-                             }));
+        keep(engine::observe(notification, std::move(observer), this));
     }
     /// Holds a subscription for as long as the node lives.
     void keep(Subscription subscription) { m_subscriptions.push_back(std::move(subscription)); }

@@ -107,7 +107,7 @@ TEST_F(Drawing, SpritesOfOneTextureAreOneCall)
 TEST_F(Drawing, ANineSliceKeepsItsCorners)
 {
     NineSlice* slice = show(NineSlice::create("quarters.png", {200, 200}));
-    slice->setInsets({22, 2, 2, 22});
+    slice->setInsets(Insets{22, 2, 2, 22});
     EXPECT_EQ(pixelAt({10, 10}), kBlue);
     EXPECT_EQ(pixelAt({10, 100}), kRed);
     EXPECT_EQ(pixelAt({40, 40}), kGreen);
