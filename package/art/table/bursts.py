@@ -9,7 +9,7 @@ from art.table.fish.species import draw_fish
 from art.table.frames import animation, ramp, slowing, sprite
 from art.table.winnings import sunburst
 from art.ui.style import GOLD, GOLD_INK
-from paint import alpha, ellipse, horizontal, mix, picture, polygon, radial, rect, union
+from paint import alpha, ellipse, horizontal, lighter, mix, picture, polygon, radial, rect, union
 
 GIANT_SHARK, GIANT_WHALE = 22, 23
 
@@ -28,12 +28,12 @@ def flung(seed, count, reach):
 
 def fireball(c, time, radius):
     reach = slowing(time)
-    with c.layer(opacity=1 - ramp(time, 0.55, 1.05), blur=1.5 + 2 * time) as fire:
-        for share, color in ((1, mix("#f04810", "#9890a8", ramp(time, 0.3, 0.9))), (0.78 - 0.5 * time, "#ffa818"),
-                             (0.6 - 0.75 * time, "#fff8c0")):
+    with c.layer(opacity=1 - ramp(time, 0.55, 1.05), blur=0.6 + 1.5 * time) as fire:
+        for share, color in ((1, mix("#ff6010", "#e0e4f0", ramp(time, 0.45, 0.8))), (0.9 - 0.7 * time, "#ffb818"),
+                             (0.7 - 0.8 * time, "#fff8c0")):
             for x, y, size in flung(share, 22, radius * 0.72 * reach * share) if share > 0 else ():
                 puff = radius * 0.3 * size * share * (0.5 + reach / 2)
-                ball(fire, x, y, puff, color)
+                dot(fire, x, y, puff, radial(x, y - puff / 3, puff * 1.3, lighter(color, 0.25), color))
     glow(c, 0, 0, radius, "#fff0a0", 1 - ramp(time, 0, 0.55))
 
 

@@ -40,17 +40,17 @@ SPECIES = [
     Species(creatures.lantern_fish, (320, 160), 8, 3, 12),
     Species(reef.silver_dragon, (84, 48), 9, 5, 5, fit=0.96),
     Species(reef.blue_tang, (108, 68), 9, 5, 6),
-    Species(giants.big_zebrafish, (280, 200), 16, 4, 15),
-    Species(giants.swordfish, (512, 256), 16, 3, 20),
+    Species(giants.big_zebrafish, (280, 200), 16, 4, 22),
+    Species(giants.swordfish, (512, 256), 16, 3, 32),
     Species(reef.molly, (115, 65), 9, 5, 6, fit=0.96),
     Species(reef.fighting_fish, (135, 93), 9, 5, 5),
     Species(creatures.ray, (256, 300), 11, 3, 0),
-    Species(giants.silver_hammerhead, (450, 300), 16, 4, 22),
-    Species(giants.golden_hammerhead, (450, 300), 16, 4, 22),
-    Species(giants.flying_fish, (397, 211), 9, 4, 12),
-    Species(giants.great_shark, (500, 300), 16, 4, 24),
-    Species(giants.giant_shark, (405, 195), 12, 2, 16, fit=0.97),
-    Species(giants.giant_whale, (506, 261), 10, 3, 12),
+    Species(giants.silver_hammerhead, (450, 300), 16, 4, 36),
+    Species(giants.golden_hammerhead, (450, 300), 16, 4, 36),
+    Species(giants.flying_fish, (397, 211), 9, 4, 18),
+    Species(giants.great_shark, (500, 300), 16, 4, 38),
+    Species(giants.giant_shark, (405, 195), 12, 2, 22, fit=0.97),
+    Species(giants.giant_whale, (506, 261), 10, 3, 20),
 ]
 
 
@@ -60,7 +60,7 @@ def _bend(image, sway, phase):
 
     def offset(x):
         behind = 1 - x / width
-        return sway * (0.1 + 0.9 * behind ** 2) * math.sin(math.tau * (phase - 0.7 * behind))
+        return sway * (0.08 + 0.92 * behind ** 2) * math.sin(math.tau * (phase - 0.8 * behind))
 
     def column(x):
         lean = 0.5 * (offset(x + 0.5) - offset(x - 0.5)) * height / 2
