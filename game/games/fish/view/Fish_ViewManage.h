@@ -5,6 +5,7 @@
 
 #include "engine/scene/Layer.h"
 #include "game/app/IGameStarter.h"
+#include "game/commonView/SceneViewManage.h"
 #include "game/games/fish/FishStarter.h"
 #include "game/games/fish/bridge/IFish_DataProxy.h"
 
@@ -55,10 +56,8 @@ enum : int { kBackLayer = 1, kMap = 5, kFish = 6, kUI = 10, kMenu = 11, kGuide =
 }
 
 /// A node only for the sake of its actions; it is in no scene.
-class Fish_ViewManage : public engine::Node {
+class Fish_ViewManage : public engine::Node, public SceneViewManage {
 public:
-    using Callback = std::function<void()>;
-
     Fish_ViewManage();
     ~Fish_ViewManage() override;
     bool Init();
@@ -74,11 +73,12 @@ public:
     FishLayer* fishLayer() const;
     UILayer* uiLayer() const;
     UIMenuLayer* menuLayer() const;
-    engine::Node* GetChildFromCurScene(int tag) const;
-    bool AddChildToCurScene(const engine::Ref<engine::Node>& node, int zOrder);
-    /// The same: boxes and dialogs stay upright when the table is turned.
-    bool AddChildToCurScene_AutoRotate(const engine::Ref<engine::Node>& node, int zOrder);
-    void RemoveChildFromCurScene(int tag);
+    static engine::Node* GetChildFromCurScene(int tag) { return getChildFromCurScene(tag); }
+    /// Boxes and dialogs stay upright when the table is turned, so this turns nothing.
+    static bool AddChildToCurScene_AutoRotate(const engine::Ref<engine::Node>& node, int zOrder)
+    {
+        return AddChildToCurScene(node, zOrder);
+    }
 
     // From loading to leaving
 
@@ -90,7 +90,7 @@ public:
     void pauseSceneAndPushNoviceGuide();
     /// Tells the lobby in the next pass of the main thread, since the lobby answers by deleting this object.
     void BackToHall(enBackSeason season);
-    void ExitGame();
+    static void ExitGame();
     void ClearData() {}
 
     // Changing the map
@@ -112,19 +112,10 @@ public:
     void SetIsOpenMusic(bool on);
     bool GetIsOpenMusic() const { return m_isOpenMusic; }
 
-    // Boxes, one at a time, and the wait view
-
-    void PopupPromptBox(const std::string& text, Callback onOk);
-    void PopupAutoPromptBox(const std::string& text, float seconds);
-    void PopupConfirmBox(const std::string& text, Callback onOk, Callback onCancel);
-    void closeAllPopupPromptBox();
-    void OpenWaitView(float seconds, Callback onTimeOut);
-    void CancelWaitView();
-    /// Offers a new version: kind 0 must be taken, kind 1 may be declined.
-    void VersionCheckOut(int kind, const std::string& text, const std::string& url);
-
     // Dialogs
 
+    /// Offers a new version: kind 0 must be taken, kind 1 may be declined.
+    void VersionCheckOut(int kind, const std::string& text, const std::string& url);
     void OpenShopmall();
     void OpenSet(int musicVolume, bool musicOn);
     void OpenFreeGet(int amount, int times, int gold, int seconds);
@@ -137,12 +128,13 @@ public:
     bool m_bRotateView = false;
 
 private:
+    /// Null while another scene runs, whose tags mean other things.
+    static GameScene* gameScene();
     void addTableLayer(const engine::Ref<engine::Node>& layer, int zOrder, int tag);
     void placeMapConnection(enGameMapType next);
     void placeNextMap(enGameMapType next);
     void playMapMusic(enGameMapType map);
-    void btnConfirmCallback(const std::string& url);
-    void btnCancelCallback(int kind);
+    static void btnCancelCallback(int kind);
 
     std::unique_ptr<FishManage> m_fishManage;
     std::unique_ptr<CrashManage> m_crashManage;

@@ -1,0 +1,70 @@
+// The dialogs that open over the table.
+#include "game/games/fish/view/Fish_ViewManage.h"
+
+namespace fish {
+
+namespace {
+
+constexpr int kCompulsoryUpdate = 0;
+constexpr int kOptionalUpdate = 1;
+
+} // namespace
+
+void Fish_ViewManage::VersionCheckOut(int kind, const std::string&, const std::string& url)
+{
+    if (kind != kCompulsoryUpdate && kind != kOptionalUpdate)
+        return;
+    const S_Fish_String_Info& texts = m_dataProxy->getFishStringInfo();
+    popupVersionBox(kind == kCompulsoryUpdate ? texts.versionUpdateTips1 : texts.versionUpdateTips2, url,
+                    [kind] { btnCancelCallback(kind); });
+}
+
+void Fish_ViewManage::btnCancelCallback(int kind)
+{
+    if (kind != kOptionalUpdate)
+        ExitGame();
+}
+
+void Fish_ViewManage::OpenShopmall()
+{
+    // SEAM(issue 11): addDialog(ShopmallLayer::create(), "layer", scene_z::kDialog).
+}
+
+void Fish_ViewManage::OpenSet([[maybe_unused]] int musicVolume, [[maybe_unused]] bool musicOn)
+{
+    // SEAM(issue 12): addDialog(SetingLayer::create(musicVolume, !musicOn), "layer", kDialog, scene_tag::kSetDialog).
+}
+
+void Fish_ViewManage::OpenFreeGet([[maybe_unused]] int amount, [[maybe_unused]] int times, [[maybe_unused]] int gold,
+                                  [[maybe_unused]] int seconds)
+{
+    if (getChildFromCurScene(scene_tag::kFreeGetDialog))
+        return;
+    // SEAM(issue 12): addDialog of FreeGetDialog::create(amount, times, gold, seconds), scene_tag::kFreeGetDialog.
+}
+
+void Fish_ViewManage::OpenFanKuiDialog()
+{
+    if (getChildFromCurScene(scene_tag::kFanKuiDialog))
+        return;
+    // SEAM(issue 12): addDialog(FanKuiDialog::create(), "fkDialog", scene_z::kDialog, scene_tag::kFanKuiDialog).
+}
+
+void Fish_ViewManage::OpenLoginDialog()
+{
+    if (getChildFromCurScene(scene_tag::kLoginDialog))
+        return;
+    // SEAM(issue 12): addDialog(LoginDialog::create(), "ld", scene_z::kDialog, scene_tag::kLoginDialog).
+}
+
+void Fish_ViewManage::OpenOnlineService()
+{
+    // SEAM(issue 12): addDialog(CCustomerService::create(), "cus", scene_z::kDialog).
+}
+
+void Fish_ViewManage::OpenHelpDialog()
+{
+    // SEAM(issue 12): addDialog(UIHelp::create(), "uihelp", scene_z::kDialog).
+}
+
+} // namespace fish
