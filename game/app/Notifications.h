@@ -56,6 +56,7 @@ inline constexpr Notification<> kWillEnterGame{"willEnterGame"};
 inline constexpr Notification<const enBackSeason> kGameBackToHall{"GameBackToHall"};
 inline constexpr Notification<> kGameBackHallSuccess{"GameBackHallSuccess"};
 inline constexpr Notification<> kWillQuitGame{"WillQuitGame"};
+inline constexpr Notification<> kClickChangeUser{"ClickChangeUser"};
 inline constexpr Notification<const S_LoginAccount> kChangeUserLogin{"ChangeUserLogin"};
 /// True at first; a dialog that takes the key for itself sets it to false.
 inline constexpr Notification<bool> kEnterBackKey{"event_enterBackKey"};

@@ -56,7 +56,6 @@ using namespace app::notify;
 inline constexpr Notification<> kEnterLoginView{"EnterLoginView"};
 inline constexpr Notification<const std::string> kVersionCheckOut{"VersionCheckOut"}; ///< the client's version
 inline constexpr Notification<> kClickQuickLogin{"ClickQuickLogin"};
-inline constexpr Notification<> kClickChangeUser{"ClickChangeUser"};
 inline constexpr Notification<const UI_ClickRegister> kRegisterUser{"registeruser"};
 
 // Rooms.

@@ -1,7 +1,9 @@
 // The plain values that the table's model and its views both speak in: seats, maps, players, tasks and feedback.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <ctime>
 #include <map>
 #include <string>
@@ -46,6 +48,21 @@ inline constexpr int kMaxCannonLevel = 9;
 inline constexpr int kBulletTagBase = 10000001;
 inline constexpr int kNoFish = -1;
 inline constexpr int kNoItem = -1;
+
+/// The `bullet_type` of a shot that is locked on a fish.
+inline constexpr unsigned kLockBulletType = 1;
+
+/// The cannon level of any bullet rate that a server may name.
+constexpr int cannonLevelOf(std::uint32_t bulletRate)
+{
+    return static_cast<int>(std::clamp<std::uint32_t>(bulletRate, 1, kMaxCannonLevel + 1)) - 1;
+}
+
+/// Gold as the wire gives it, kept within what the signed counters hold.
+constexpr std::int64_t goldOf(std::uint64_t gold)
+{
+    return static_cast<std::int64_t>(std::min<std::uint64_t>(gold, std::numeric_limits<std::int64_t>::max()));
+}
 
 /// Ids come from the server, so the sum wraps instead of overflowing, and `bulletIdOf` undoes it.
 constexpr int bulletTagOf(int id)

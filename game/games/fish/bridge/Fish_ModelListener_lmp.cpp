@@ -4,7 +4,7 @@
 #include "game/games/fish/FishNotifications.h"
 #include "game/games/fish/view/FishLayer.h"
 #include "game/games/fish/view/FishManage.h"
-#include "game/games/fish/view/Fish_ViewManage.h"
+#include "game/games/fish/view/TableParts.h"
 #include "game/games/fish/view/UILayer.h"
 #include "game/games/fish/view/UIMenuLayer.h"
 
@@ -63,7 +63,7 @@ fishes().HitItem(propId, itemType, seat);
 
 void Fish_ModelListener_lmp::showDyingFishEffect(int fishId)
 {
-if (auto* layer = required(tableView().fishLayer()))
+if (auto* layer = required(layerOfFish(fishId)))
  layer->showDyingFishEffect(fishId);
 }
 
@@ -79,8 +79,7 @@ return fishes().getFishIdByMaxFishType();
 
 engine::Vec2 Fish_ModelListener_lmp::getFishWorldPos(int fishId)
 {
-const FishLayer* layer = tableView().fishLayer();
-return layer ? layer->GetFishWorldPos(fishId) : engine::Vec2();
+return whereIsFish(fishId);
 }
 
 engine::Vec2 Fish_ModelListener_lmp::RandomGetFishPos()
@@ -207,7 +206,7 @@ if (auto* layer = cannonLayer())
 void Fish_ModelListener_lmp::onShootLight(float angle, int lightId, enCannonBack_ID seat)
 {
 if (auto* layer = cannonLayer())
- layer->shootLight(angle, shotTag(lightId), seat);
+ layer->shootLight(angle, bulletTagOf(lightId), seat);
 }
 
 void Fish_ModelListener_lmp::setLightBtnIsNormal(bool normal)

@@ -48,7 +48,7 @@ bool sendToRoom(std::uint16_t msgId, tools::Site site)
 
 Fish_ModelManage::Fish_ModelManage()
     : m_traceFactory(engine::visibleSize().width, engine::visibleSize().height,
-                     [](const char* line) { tools::logLine("%s", line); })
+                     [](const char* line) { engine::log("%s", line); })
 {}
 
 bool Fish_ModelManage::Init()

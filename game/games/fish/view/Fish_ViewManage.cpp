@@ -35,10 +35,12 @@ Fish_ViewManage::Fish_ViewManage()
 
 Fish_ViewManage::~Fish_ViewManage()
 {
-    // The scene lives on until the swap. Its layers go now, while what they hand back to is still here.
-    m_dataProxy = nullptr;
-    if (GameScene* scene = gameScene())
-        scene->removeAllChildren();
+    // The scene lives on until the swap. These layers go now, while what they hand their fish back to is still here.
+    using namespace scene_tag;
+    if (GameScene* scene = gameScene()) {
+        for (const int tag : {kOldFishLayer, kFishLayer, kUILayer, kBackLayer, kMap, kNextMap})
+            scene->removeChild(tag);
+    }
     exit();
 }
 
@@ -124,7 +126,7 @@ void Fish_ViewManage::pauseSceneAndPushNoviceGuide()
 void Fish_ViewManage::BackToHall(enBackSeason season)
 {
     m_fishManage->StopTimer();
-    engine::scheduler().post([season]() mutable { engine::post(app::notify::kGameBackToHall, season); });
+    engine::scheduler().post([season] { engine::post(app::notify::kGameBackToHall, season); });
 }
 
 void Fish_ViewManage::ExitGame()
