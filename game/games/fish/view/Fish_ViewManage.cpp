@@ -106,7 +106,7 @@ void Fish_ViewManage::BeginGame()
 
     CreateReplaceMap(m_dataProxy->getNextGameMapType());
     playMapMusic(m_curMapType);
-    if (!engine::settings().getBool("isOldFish"))
+    if (!engine::settings().getBool(NoviceGuidLayer::kSeenKey))
         pauseSceneAndPushNoviceGuide();
     m_fishManage->StartTimer();
     engine::post(notify::kEnterGameSuccessed);
