@@ -81,7 +81,7 @@ def _shelve(sizes):
             x, y = SHEET_PADDING, bottom
         corners[name] = x, y
         x, bottom = x + width, max(bottom, y + height)
-    return corners, (row_width, bottom)
+    return corners, (max(corners[name][0] + width for name, (width, _) in cells.items()), bottom)
 
 
 def sheet(path, *arguments, trim=True):
@@ -93,14 +93,16 @@ def sheet(path, *arguments, trim=True):
             name: trim and image.getchannel("A").getbbox() or (0, 0, *image.size) for name, image in images.items()
         }
         parts = {name: image.crop(boxes[name]) for name, image in images.items()}
-        corners, size = _shelve({name: part.size for name, part in parts.items()})
+        looks = {name: (part.size, part.tobytes()) for name, part in parts.items()}  # Equal frames share a place.
+        corners, size = _shelve({look: look[0] for look in looks.values()})
         if max(size) > SHEET_LIMIT:
             raise ValueError(f"{path} would be {size[0]} x {size[1]}: split it")
         page, entries = Image.new("RGBA", size), {}
         for name, part in parts.items():
-            page.paste(part, corners[name])
+            page.paste(part, corners[looks[name]])
             whole = images[name].size
-            entries[name] = (*corners[name], *part.size) + ((*boxes[name][:2], *whole) if part.size != whole else ())
+            entries[name] = (*corners[looks[name]], *part.size)
+            entries[name] += (*boxes[name][:2], *whole) if part.size != whole else ()
         return {path: _plist(entries), path.removesuffix(".plist") + ".png": _encoded(page, ".png")}
 
     return _declaring(make)

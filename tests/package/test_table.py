@@ -40,7 +40,8 @@ class TablePackage(unittest.TestCase):
         for number, (swimming, dying) in enumerate(counts, 1):
             with self.subTest(fish=number):
                 sheet = PACKAGE / f"games/fish/fish/fish{number:02}.plist"
-                self.assertLessEqual(max(Image.open(sheet.with_suffix(".png")).size), LARGEST_TEXTURE)
+                with Image.open(sheet.with_suffix(".png")) as page:
+                    self.assertLessEqual(max(page.size), LARGEST_TEXTURE)
                 frames = frames_of(sheet)
                 loop = [frames[f"FISH_{number}_{i:02}.png"] for i in range(2, swimming + 1)]
                 death = [frames[f"FISH_SCARE_{number}_{i:02}.png"] for i in range(1, dying + 1)]

@@ -1,6 +1,6 @@
 """Declares pictures that are drawn around their middle, alone or as the numbered frames of an animation."""
 
-from paint import Canvas, picture
+from paint import Canvas, armature, picture
 
 
 def _from_middle(c, draw, *arguments):
@@ -40,6 +40,13 @@ def animation(prefix, count, width, height, loop=False):
         return draw
 
     return declare
+
+
+def puppet(path, picture_name, keys, loop):
+    """An armature of one bone, named after its file."""
+    name = path.split("/")[-1].split(".")[0]
+    armature(path, {"name": name, "bones": [{"name": "body", "picture": picture_name}],
+                    "movements": {"play": {"loop": loop, "keys": {"body": keys}}}})
 
 
 def ramp(time, start, end):

@@ -7,7 +7,7 @@ import numpy as np
 from art.table.brush import around, ball, bubble, dot, faded, fill, glow, hoop, placed, stroke, twinkle
 from art.table.cannons import cannon_frames
 from art.table.curves import TAU, polar, spiked, spline, symmetric
-from art.table.frames import frame, ramp, slowing, sprite, timeline
+from art.table.frames import frame, puppet, ramp, slowing, sprite, timeline
 from art.ui.style import GOLD_INK, candy, gild, shaded
 from paint import alpha, darker, lighter, linear, path, radial, rect, sheet, star
 
@@ -87,6 +87,9 @@ def net_frames():
     for name, time in timeline("IonNet_", 16):
         yield name, frame(144, 144, net, time)
 
+
+puppet("tools/IonNet/IonNet.ExportJson", "IonNet_8.png",
+       [[0, 0, 0, 0, 0.2, 1], [0.2, 0, 0, 15, 1, 1], [0.5, 0, 0, 20, 0.85, 0]], loop=False)
 
 for flash, moment in _hit_flashes():
     sprite(flash, 116, 116, moment)(hit_flash)

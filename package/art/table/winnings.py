@@ -4,7 +4,7 @@ import math
 
 from art.table.brush import around, ball, fill, glow, placed, twinkle
 from art.table.curves import TAU, polar
-from art.table.frames import animation, frame, sprite, timeline
+from art.table.frames import animation, frame, puppet, sprite, timeline
 from art.ui import treasure
 from art.ui.glyphs import GLYPHS
 from art.ui.style import GOLD, GOLD_INK, SILVER, gild
@@ -57,6 +57,11 @@ def coin_frames():
     for name, time in timeline("COIN_2_", 11, loop=True):
         yield name, frame(52, 52, spinning_coin, time, treasure.coin, "#e89410", GOLD_INK)
     yield "shine.png", frame(160, 160, sunburst, 80, "#ffd850")
+
+
+HOP = [[0, 0, 0, 0, 1, 1], [0.3, 0, 24, 180, 1.15, 1], [0.6, 0, 0, 360, 1, 1]]
+puppet("tools/coin1/coin1.ExportJson", "COIN_1_1.png", HOP, loop=True)
+puppet("tools/coin10/coin10.ExportJson", "COIN_2_1.png", HOP, loop=True)
 
 
 def golden_figure(c, character):

@@ -16,7 +16,7 @@ def frames(kind):
     # Frame 01 shows only once. The loop is 02 to the last, so the last repeats the first.
     loop = species.swim_frames - 1
     for index in range(species.swim_frames):
-        yield f"FISH_{kind + 1}_{index + 1:02}.png", Canvas.of(fish_image(kind, index * species.strokes / loop))
+        yield f"FISH_{kind + 1}_{index + 1:02}.png", Canvas.of(fish_image(kind, index % loop * species.strokes / loop))
     # A caught fish thrashes: every frame is nearly half a stroke on from the one before.
     for index in range(species.dying_frames):
         yield f"FISH_SCARE_{kind + 1}_{index + 1:02}.png", Canvas.of(fish_image(kind, index * 0.45, caught=True))

@@ -28,7 +28,7 @@ class Species:
 
 SPECIES = [
     Species(reef.red_fish, (80, 20), 7, 7, 2, fit=0.97),
-    Species(reef.silver_carp, (40, 40), 5, 4, 2.6),
+    Species(reef.silver_carp, (40, 40), 5, 4, 2.6, fit=0.97),
     Species(reef.green_carp, (40, 40), 7, 4, 2.6, fit=0.95),
     Species(reef.butterflyfish, (40, 40), 10, 7, 1.8, fit=0.94),
     Species(creatures.octopus, (75, 63), 16, 4, 0, strokes=2, fit=0.93),
@@ -40,17 +40,17 @@ SPECIES = [
     Species(creatures.lantern_fish, (320, 160), 8, 3, 12),
     Species(reef.silver_dragon, (84, 48), 9, 5, 5, fit=0.96),
     Species(reef.blue_tang, (108, 68), 9, 5, 6),
-    Species(giants.big_zebrafish, (280, 200), 16, 4, 22),
-    Species(giants.swordfish, (512, 256), 16, 3, 32),
+    Species(giants.big_zebrafish, (280, 200), 16, 4, 22, fit=0.97),
+    Species(giants.swordfish, (512, 256), 16, 3, 32, fit=0.98),
     Species(reef.molly, (115, 65), 9, 5, 6, fit=0.96),
     Species(reef.fighting_fish, (135, 93), 9, 5, 5),
     Species(creatures.ray, (256, 300), 11, 3, 0),
-    Species(giants.silver_hammerhead, (450, 300), 16, 4, 36),
-    Species(giants.golden_hammerhead, (450, 300), 16, 4, 36),
-    Species(giants.flying_fish, (397, 211), 9, 4, 18),
-    Species(giants.great_shark, (500, 300), 16, 4, 38),
+    Species(giants.silver_hammerhead, (450, 300), 16, 4, 34, fit=0.97),
+    Species(giants.golden_hammerhead, (450, 300), 16, 4, 34, fit=0.97),
+    Species(giants.flying_fish, (397, 211), 9, 4, 18, fit=0.97),
+    Species(giants.great_shark, (500, 300), 16, 4, 36, fit=0.96),
     Species(giants.giant_shark, (405, 195), 12, 2, 22, fit=0.97),
-    Species(giants.giant_whale, (506, 261), 10, 3, 20),
+    Species(giants.giant_whale, (506, 261), 10, 3, 16, fit=0.96),
 ]
 
 
@@ -80,7 +80,8 @@ def _over_shadow(image, softness):
     fade_x, fade_y = (np.clip(np.minimum(np.arange(n), np.arange(n)[::-1]) / (1.5 * softness), 0, 1)
                       for n in (width, height))
     shadow = Image.new("RGBA", image.size, SHADOW_COLOR)
-    shadow.putalpha(Image.fromarray((np.minimum(alpha * 0.8, 150) * fade_x * fade_y[:, None]).astype(np.uint8)))
+    # Its faintest fringe is dropped, so that the frames trim closer.
+    shadow.putalpha(Image.fromarray((np.clip(alpha * 0.85 - 5, 0, 150) * fade_x * fade_y[:, None]).astype(np.uint8)))
     return Image.alpha_composite(shadow, image)
 
 
@@ -94,7 +95,7 @@ def fish_image(kind, phase=0.0, scale=1.0, caught=False, shadow=True):
         species.paint(c, Pose(phase, caught))
     image = c.image().convert("RGBa")
     if species.sway:
-        image = _bend(image, species.sway * scale * fineness * (1.25 if caught else 1), phase)
+        image = _bend(image, species.sway * scale * fineness * (1.15 if caught else 1), phase)
     image = image.reduce(fineness).convert("RGBA")
     return _over_shadow(image, 1.7 + min(width, height) / 55) if shadow else image
 

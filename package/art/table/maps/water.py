@@ -7,7 +7,7 @@ from art.table.maps import ground
 from paint import picture
 
 FRAMES = 36
-SIZE = (384, 216)
+SIZE = (320, 180)
 
 
 def water(c, phase):
