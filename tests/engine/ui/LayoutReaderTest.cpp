@@ -79,8 +79,8 @@ TEST_F(Layouts, EveryLayoutOfThePackageLoads)
 {
     int layouts = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(package.path())) {
-        // Armatures and the styles are JSON too, but have no children.
-        if (file.path().extension() != ".json" ||
+        // Armatures are JSON too, but have no children.
+        if (file.path().extension() != ".json" || file.path().filename() == "styles.json" ||
             files::read(file.path().string())->find("\"children\"") == std::string::npos)
             continue;
         EXPECT_TRUE(loadLayout(file.path())) << file.path();
