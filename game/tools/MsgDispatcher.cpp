@@ -1,5 +1,7 @@
 #include "game/tools/MsgDispatcher.h"
 
+#include "engine/base/Immortal.h"
+
 #include <google/protobuf/message_lite.h>
 
 #include <algorithm>
@@ -31,9 +33,7 @@ bool parseBody(google::protobuf::MessageLite& rsp, const void* pData, int len, S
 
 MsgDispatcher* MsgDispatcher::getInstance()
 {
-    // Never deleted: static observers unregister as the process ends, in any order.
-    static auto* const m_single = new MsgDispatcher;
-    return m_single;
+    return &engine::immortal<MsgDispatcher>();
 }
 
 bool MsgDispatcher::registerMsgObserver(enServiceType sType, std::uint16_t msgId, MsgHandler handler,

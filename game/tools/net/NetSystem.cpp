@@ -1,5 +1,6 @@
 #include "game/tools/net/NetSystem.h"
 
+#include "engine/base/Immortal.h"
 #include "engine/base/Scheduler.h"
 #include "game/tools/net/Connection.h"
 
@@ -7,9 +8,7 @@ namespace tools::net {
 
 NetSystem* NetSystem::getInstance()
 {
-    // Never deleted: the sessions of static objects end as the process does, in any order.
-    static auto* const instance = new NetSystem;
-    return instance;
+    return &engine::immortal<NetSystem>();
 }
 
 void NetSystem::addTcpConnect(Connection* connection)

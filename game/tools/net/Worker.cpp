@@ -1,6 +1,6 @@
 #include "game/tools/net/Worker.h"
 
-#include "engine/base/Scheduler.h"
+#include "engine/base/Immortal.h"
 #include "game/tools/Check.h"
 
 #include <cstdlib>
@@ -17,6 +17,11 @@ struct RunningWorkers {
     std::condition_variable changed;
     std::set<std::shared_ptr<Worker>> workers;
 
+    RunningWorkers()
+    {
+ std::atexit([] { finishWorkers(); });
+ }
+
     void add(const std::shared_ptr<Worker>& worker)
     {
         const std::lock_guard lock(mutex);
@@ -32,16 +37,9 @@ struct RunningWorkers {
     }
 };
 
-/// Never deleted, for the sake of a worker that outlasts the wait at exit.
 RunningWorkers& running()
 {
-    static RunningWorkers* const instance = [] {
-        // Exit handlers run in reverse order: the scheduler, made first, is still there while the workers finish.
-        engine::scheduler();
-        std::atexit([] { finishWorkers(); });
-        return new RunningWorkers;
-    }();
-    return *instance;
+    return engine::immortal<RunningWorkers>();
 }
 
 } // namespace
