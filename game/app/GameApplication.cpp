@@ -1,7 +1,6 @@
 #include "game/app/GameApplication.h"
 
 #include "engine/audio/Audio.h"
-#include "game/app/App.h"
 #include "game/hall/Hall.h"
 
 #include <cstdlib>
@@ -14,23 +13,17 @@ constexpr double kFrameSeconds = 1.0 / 60;
 constexpr float kCatchUpSeconds = 0.5f;
 constexpr char kCatchUpTimer[] = "catchUp";
 
-struct Adaptation {
-    app::enAdaptScreen mode;
-    engine::Fit fit;
-    float scale;
-};
+} // namespace
 
-Adaptation adaptTo(engine::Size window)
+app::Adaptation app::adaptTo(engine::Size window)
 {
     if (window.height / window.width < kDesignSize.height / kDesignSize.width) {
-        return {app::enAdaptScreen_fixedHeight, engine::Fit::Height,
+        return {enAdaptScreen_fixedHeight, engine::Fit::Height,
                 window.width / (window.height / kDesignSize.height * kDesignSize.width)};
     }
-    return {app::enAdaptScreen_fixedWidth, engine::Fit::Width,
+    return {enAdaptScreen_fixedWidth, engine::Fit::Width,
             window.height / (window.width / kDesignSize.width * kDesignSize.height)};
 }
-
-} // namespace
 
 GameApplication::GameApplication(app::Device& device)
 {
@@ -45,7 +38,7 @@ GameApplication::~GameApplication()
 bool GameApplication::applicationDidFinishLaunching()
 {
     engine::Director& director = engine::director();
-    const Adaptation adaptation = adaptTo(director.windowSize());
+    const app::Adaptation adaptation = app::adaptTo(director.windowSize());
     director.setDesignSize(kDesignSize, adaptation.fit);
     director.setFrameInterval(kFrameSeconds);
     srand48(std::time(nullptr));

@@ -4,6 +4,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/base/Scheduler.h"
+#include "game/app/App.h"
 #include "game/app/Device.h"
 
 #include <memory>
@@ -26,6 +27,15 @@ private:
 };
 
 namespace app {
+
+/// How the 1280 x 720 design is fitted to a window.
+struct Adaptation {
+    enAdaptScreen mode;
+    engine::Fit fit;
+    float scale;
+};
+
+Adaptation adaptTo(engine::Size window);
 
 /// The library's start hook, called once by the host.
 std::unique_ptr<GameApplication> appInit(Device& device);
