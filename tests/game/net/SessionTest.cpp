@@ -34,10 +34,16 @@ protected:
         });
     }
 
+    void TearDown() override
+    {
+        session.reset();
+        NetworkTest::TearDown();
+    }
+
     void connect(const Endpoint& to, const std::string& host = kLocalhost)
     {
-        session->Connect(host, to.port(), kServerId, [this](TcpConnect*) { note("connected"); },
-                         [this] { note("close callback"); });
+        session->Connect(
+            host, to.port(), kServerId, [this](TcpConnect*) { note("connected"); }, [this] { note("close callback"); });
     }
 
     Endpoint establish()
@@ -95,7 +101,8 @@ TEST_F(SessionTest, ABadFrameClosesTheConnection)
 
 TEST_F(SessionTest, AFailedConnectIsReportedOnceAndCanBeRetried)
 {
-    connect(Endpoint::refusing());
+    const Endpoint refusing = Endpoint::refusing();
+    connect(refusing);
     expectEvents({"lock", "clear", "failed"});
     EXPECT_FALSE(session->IsValid());
     session->Shutdown(true);
@@ -164,7 +171,6 @@ TEST_F(SessionTest, CanBeReleasedWhileItConnects)
             expectEvents({"lock"});
         }
     }
-    session.reset();
 }
 
 TEST_F(SessionTest, CanBeDeletedInsideAnyOfItsCallbacks)

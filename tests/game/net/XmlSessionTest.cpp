@@ -36,10 +36,16 @@ private:
 
 class XmlSessionTest : public NetworkTest {
 protected:
+    void TearDown() override
+    {
+        session.reset();
+        NetworkTest::TearDown();
+    }
+
     Endpoint establish()
     {
-        session->Connect(server.port(), [this](auto*) { events.push_back("connected"); },
-                         [this] { events.push_back("closed"); });
+        session->Connect(
+            server.port(), [this](auto*) { events.push_back("connected"); }, [this] { events.push_back("closed"); });
         return acceptAttempt();
     }
 
