@@ -160,7 +160,7 @@ def lock_floor_light(c):
 
 @sprite("games/ui/dengdaijiaru.png", 260, 60)
 def waiting_sign(c):
-    plate = rect(-122, -21, 244, 42, 21)
+    plate = rect(-98, -19, 196, 38, 19)
     c.fill(plate, vertical("#0c3478a0", "#061c4cb8"))
     c.fill(plate.rim(1.6), vertical("#a0e0ffc0", "#4890e080"))
-    c.text("Waiting for a player...", 0, 0, 20, vertical("#ffffff", "#b0e4ff"))
+    c.text("Waiting for a player", 0, 0, 18, vertical("#ffffff", "#b0e4ff"))

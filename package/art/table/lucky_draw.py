@@ -65,7 +65,7 @@ def card_back(c):
 def card_face(c, centre, edge, rays, band):
     """The game puts an icon in the middle and an amount on the band."""
     face = card(c, centre, edge, rays)
-    c.fill(rect(0, 166, c.width, 38) & face, band)
+    c.fill(rect(0, 164, c.width, 56) & face, band)
 
 
 picture("module/LuckDraw/cjback.png", *CARD, "#6fdcff", "#1550b0", 0.3, "#06225790")(card_face)

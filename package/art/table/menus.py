@@ -55,6 +55,13 @@ for _name, _icon, _caption in (("messages", "chat", "Chat"), ("tasks", "task", "
     picture(f"games/menu/{_name}.png", 80, 88, ICONS[_icon], _caption)(floating_entry)
 
 
+@picture("games/menu/itemSocket.png", 100, 100)
+def item_socket(c):
+    """Behind an item's icon, to make it a button."""
+    face = panels.gold_frame(c, rect(3, 3, 94, 94, 24), 4, radial(50, 50, 62, "#2a8be6", "#082c70"))
+    c.inner_shadow(face, "#001040b0", 3, 2)
+
+
 @picture("module/common/havemsg.png", 80, 88)
 def unread_mark(c):
     """As large as the button that it is centred on. It has no shadow, because several may lie on each other."""

@@ -48,6 +48,8 @@ bool addRange(Node& face, int most)
 {
     Label* dash = place(face, makeLabel("-", 25, {245, 235, 12}), {face.width() / 2 - 10, 25}, kAmountZ);
     dash->setAnchor({0.5, 0});
+    dash->setDimensions({dash->width() + 2, 22}); // as high as the figures
+    dash->setAlignment(Align::Center, VAlign::Center);
     const Vec2 aside(dash->width() / 2 + 2, 0);
     return addFigures(face, "minNum", "1", 0.4f, 1, dash->position() - aside) &&
            addFigures(face, "maxNum", std::to_string(most), 0.4f, 0, dash->position() + aside);
@@ -155,7 +157,7 @@ void UILuckyDraw::showTaskAward(S_GetTaskAwardData result)
         if (index >= rewards.size())
             return;
         Node* face = showItem(*button, index == m_chosen ? kWonFace : kPlainFace, rewards[index].type);
-        // The picture of the figures has a times sign for '/'.
+        // The picture of the figures has a plus sign for '/'.
         const std::string amount = "/" + std::to_string(rewards[index].num);
         if (!face || !addFigures(*face, "getNum", amount, 0.6f, 0.5f, {face->width() / 2, 20}))
             return;

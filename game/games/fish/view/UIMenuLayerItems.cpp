@@ -57,6 +57,7 @@ Button* UIMenuLayer::addItemButton(enItemsType type, Tag tag, Tag countTag, Vec2
     itemBtn->setAnchor(anchor);
     itemBtn->setScale(kItemScale);
     itemBtn->setPosition(x, 2);
+    place(*itemBtn, Sprite::create("games/menu/itemSocket.png"), itemBtn->size().center(), -1);
     return addCount(*itemBtn, type, countTag, {1, 0}) ? itemBtn : nullptr;
 }
 
