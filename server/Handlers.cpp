@@ -6,6 +6,8 @@ namespace server {
 
 void Handlers::dispatch(Client& client, std::uint16_t id, std::string_view body) const
 {
+    if (m_interceptor && m_interceptor(client, id, body))
+        return;
     const auto ignore = [&](const char* reason) {
         const std::string session = client.service() == Service::Lobby ? "lobby" : "room";
         logLine("ignoring " + session + " message " + std::to_string(id) + ": " + reason);

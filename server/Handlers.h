@@ -35,6 +35,10 @@ public:
         on(id.room, handler, access);
     }
 
+    // For tests: sees every request first, and keeps it from its handler by answering true.
+    using Interceptor = std::function<bool(Client&, std::uint16_t id, std::string_view body)>;
+    void intercept(Interceptor interceptor) { m_interceptor = std::move(interceptor); }
+
     void dispatch(Client& client, std::uint16_t id, std::string_view body) const;
 
 private:
@@ -56,6 +60,7 @@ private:
     }
 
     std::map<std::pair<Service, std::uint16_t>, Entry> m_entries;
+    Interceptor m_interceptor;
 };
 
 } // namespace server

@@ -117,6 +117,8 @@ public:
     }
     /// In drawing order. Copy the list before adding or removing while walking it.
     const std::vector<Ref<Node>>& children() const { return childHolder().m_children; }
+    /// The pieces of the node's own look, such as a button's title.
+    const std::vector<Ref<Node>>& parts() const { return m_parts; }
     Node* parent() const { return m_parent; }
 
     /// Removal ends the actions and timers of the whole subtree, and frees what nobody else holds at once.
