@@ -31,8 +31,8 @@ def _silver_face(c):
 
 
 def spinning_coin(c, time, face, edge, ink):
-    """Half a turn, after which a coin looks the same again."""
-    angle = math.pi * (time + 0.05)
+    """Half a turn, after which a coin looks the same again. It hurries past its edge and lingers on its face."""
+    angle = math.pi * (time + 0.05) - 0.45 * math.sin(TAU * (time + 0.05))
     width, shift = abs(math.cos(angle)), 6 * math.sin(angle) * math.copysign(1, math.cos(angle))
     with c.at(scale=c.height / 104):
         rim = ellipse(shift, 0, 45 * width, 45).paired() + rect(-abs(shift), -45, 2 * abs(shift), 90)
