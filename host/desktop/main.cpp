@@ -1,10 +1,10 @@
-#include "engine/base/Files.h"
 #include "game/app/GameApplication.h"
 #include "host/desktop/CommandLine.h"
 #include "host/desktop/DesktopDevice.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -17,13 +17,10 @@ int fail(const std::string& reason, int status = EXIT_FAILURE)
     return status;
 }
 
-int play(GameApplication& application, const std::string& package)
+bool isPackage(const std::filesystem::path& folder)
 {
-    if (!engine::files::exists("config/config.xml"))
-        return fail(package + " is not an app package: it has no config/config.xml");
-    if (!engine::director().run(application))
-        return fail("the game could not start from the package " + package + "; the log above says why");
-    return EXIT_SUCCESS;
+    std::error_code unreadable;
+    return std::filesystem::exists(folder / "config/config.xml", unreadable);
 }
 
 } // namespace
@@ -39,11 +36,15 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
     }
 
-    if (std::string error; !engine::director().start(commandLine.options, error))
+    const engine::StartOptions& options = commandLine.options;
+    if (!isPackage(options.packageFolder))
+        return fail(options.packageFolder + " is not an app package: there is no config/config.xml in it");
+    if (std::string error; !engine::director().start(options, error))
         return fail(error);
-    desktop::DesktopDevice device(commandLine.options.dataFolder);
+
+    desktop::DesktopDevice device(options.dataFolder);
     const auto application = app::appInit(device);
-    const int status = play(*application, commandLine.options.packageFolder);
+    const bool ran = engine::director().run(*application);
     engine::director().stop();
-    return status;
+    return ran ? EXIT_SUCCESS : fail("the game could not start from " + options.packageFolder + "; the log says why");
 }
