@@ -7,8 +7,8 @@ from art.ui.panels import gold_frame
 from art.ui.style import GOLD_INK, button, gild
 from paint import circle, digit_map, picture, polygon, radial, rect, vertical
 
-button("games/ui/levelUp", 60, 60, "plus")(buttons.round_button)
-button("games/ui/levelDown", 60, 60, "minus", "orange")(buttons.round_button)
+button("games/ui/levelUp", 54, 54, "plus")(buttons.round_button)
+button("games/ui/levelDown", 54, 54, "minus", "orange")(buttons.round_button)
 
 
 @picture("games/ui/levelBadge.png", 40, 40)
