@@ -14,6 +14,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
+        log.allow("open DB<");
         app::globalData().m_globalConfig.dbname = "test.db";
         app::globalData().setLoginName("ann");
     }
@@ -43,6 +44,7 @@ TEST_F(DataCenterTest, KeepsWhatItReadBeforeAFault)
 
     EXPECT_TRUE(center.init());
     EXPECT_EQ(log.takeErrors("err == XML_SUCCESS"), 1);
+    EXPECT_EQ(log.takeErrors("config.xml: Error") + log.takeErrors("no element <enterpassword>"), 2);
     EXPECT_EQ(log.takeErrors("> Ele=nullptr"), 1);
     EXPECT_EQ(log.takeErrors("> ele=nullptr"), 1);
     EXPECT_TRUE(center.getItemBar().empty());
