@@ -199,20 +199,19 @@ TEST_F(SessionTest, ReconnectingInsideADispatchDropsTheOldConnectionSilently)
     expectEvents({"quit", "close callback", "closed by us"});
 }
 
-// ThreadSanitizer does not follow a fork.
-#ifndef __SANITIZE_THREAD__
 TEST_F(SessionTest, ALastMessageSurvivesTheEndOfTheProcess)
 {
+    static std::function<bool()> wasFlushed;
     const auto logOutAndExit = [this] {
-        connect(server);
-        expectEvents({"lock", "clear", "connected"});
-        for (int i = 0; i < 1000; ++i)
-            session->send(9);
-        std::exit(0);
+        // Registered before the first connection, so it runs after the network's own exit handler.
+        std::atexit([] { std::_Exit(wasFlushed() ? EXIT_SUCCESS : EXIT_FAILURE); });
+        const Endpoint peer = establish();
+        wasFlushed = [&] { return log.count("SendThread quit") == 1 && peer.readToEnd() == dataFrame(kServerId, 9); };
+        session->send(9);
+        std::exit(EXIT_FAILURE);
     };
-    EXPECT_EXIT(logOutAndExit(), testing::ExitedWithCode(0), "");
-    EXPECT_EQ(server.accept().readToEnd().size(), 1000 * kDataHeaderSize);
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process, not a copy of this one
+    EXPECT_EXIT(logOutAndExit(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
-#endif
 
 } // namespace
