@@ -1,4 +1,5 @@
 // From launch to the main screen, and the ways in which that goes wrong.
+#include "engine/base/Files.h"
 #include "engine/base/Settings.h"
 #include "game/app/App.h"
 #include "game/game_platform/StoredAccount.h"
@@ -10,9 +11,12 @@
 #include "game/tools/encryption/My_Md5.h"
 #include "game/tools/ui/WaitNetLayer.h"
 #include "protoc/BUSINESS_OVERSEAS_NOTIFY.pb.h"
+#include "protoc/CLIENT_GET_LOGIN_LIST.pb.h"
 #include "protoc/CLIENT_VERSION_MANAGER.pb.h"
 #include "protoc/LOGINSRV_LOGIN.pb.h"
 #include "server/World.h"
+#include "server/net/Frame.h"
+#include "server/net/Network.h"
 #include "tests/e2e/harness/GameTest.h"
 
 namespace e2e {
@@ -109,6 +113,36 @@ TEST_F(LoginTest, WithoutADirectoryTheConfiguredAddressServes)
     configure("udpServerPort", std::to_string(server().ports().login)); // nobody takes datagrams there
     logIn();
     EXPECT_EQ(log.count("udp OnRecv"), 0);
+}
+
+TEST_F(LoginTest, AHalfReadableDirectoryAnswerIsNotFollowed)
+{
+    com_protocol::ClientGetLoginListRsp list;
+    list.add_login_info_list()->set_ip(server::kWireAddress); // the port and the rest are missing
+    const std::string answer = server::Frame::data(directory_msg::LoginListRsp, list.SerializePartialAsString());
+    server::Network directory;
+    startServer();
+    configure("udpServerPort", std::to_string(directory.answerDatagrams(0, [&](auto) { return answer; })));
+    const std::jthread serving([&](std::stop_token token) {
+        const std::stop_callback stopping(token, [&] { directory.stop(); });
+        directory.run();
+    });
+
+    logIn();
+    EXPECT_EQ(log.takeErrors("ParseFromArray"), 1);
+}
+
+TEST_F(LoginTest, ATextThatIsMissingLeavesTheLaterOnesEmpty)
+{
+    std::string file = *engine::files::read(package / "hall/config/string.xml");
+    file.replace(file.find("<tips>"), 6, "<oops>");
+    file.replace(file.find("</tips>"), 7, "</oops>");
+    package.write("hall/config/string.xml", file);
+    logIn();
+    EXPECT_EQ(log.takeErrors("Ele=nullptr"), 1);
+    EXPECT_EQ(log.takeErrors("<tips>"), 1);
+    EXPECT_NE(texts().rmbflag, "");
+    EXPECT_EQ(texts().player, "");
 }
 
 TEST_F(LoginTest, AWrongPasswordIsExplainedAndTheRightOneThenWorks)

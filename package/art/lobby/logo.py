@@ -37,7 +37,6 @@ def _helm(c):
     gild(c, union(circle(0, -98, 4.5).rotated(angle + 22.5) for angle in range(0, 360, 45)), 1, 1)
 
 
-@picture("hall/scene/logo.png", WIDTH, HEIGHT)
 def logo(c):
     """Fills WIDTH x HEIGHT from the origin."""
     with c.at(WIDTH / 2, 0):
@@ -83,3 +82,10 @@ def start_button(c):
     c.solid(arrow, "#fff", "#8a3c00", 5, 0)
     c.text("PLAY", 198, 55, 62, outline="#8a3c00")
     sparkle(c, 292, 22, 17)
+
+
+@picture("hall/scene/logo.png", WIDTH, 340)
+def lobby_logo(c):
+    """Low in its picture, because the main screen's notice bar runs behind the top of it."""
+    with c.at(WIDTH * 0.05, 68, 0.9):
+        logo(c)

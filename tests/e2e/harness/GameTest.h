@@ -65,7 +65,7 @@ protected:
     void launch();
     /// Ends on the main screen, with the requests that follow a login answered.
     void logIn();
-    /// Ends on the room list.
+    /// Goes from the main screen to the room list.
     void openRoomList();
 
     /// The server goes away; before `launch`, it is never there.
