@@ -18,6 +18,9 @@ enum Code {
     WrongOldPassword = 3011,
     WrongPassword = 3018,
     NoTrumpet = 3025,
+    NotAFriend = 3030,
+    AlreadyGiven = 3031,
+    Declined = 3032,
 };
 
 } // namespace server::result

@@ -67,6 +67,7 @@ struct Rules {
     std::uint32_t freeGoldBelow = 1000; // offered to those who own less
     std::uint32_t freeGoldPerDay = 5;
     std::chrono::seconds freeGoldWait = 3s;
+    std::uint32_t giftGold = 500; // what one friend can give another, once a day
 
     // Rooms and seats
     std::vector<RoomRule> rooms = {{101, 10, 100, 100'000},

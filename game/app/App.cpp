@@ -1,6 +1,7 @@
 #include "game/app/App.h"
 
 #include "engine/audio/Audio.h"
+#include "game/hall/view/friends/CUIFriend.h"
 
 namespace app {
 
@@ -23,8 +24,8 @@ bool App::init(enAdaptScreen mode, float scale)
 
 bool App::initCommonModule()
 {
-    // SEAM(issue 10): hold a hall::CFriendDataMgr and return its init().
-    return true;
+    m_friendDataMgr = std::make_shared<hall::CFriendDataMgr>();
+    return m_friendDataMgr->init();
 }
 
 bool App::registerGameStarter(int gameId, IGameStarter* starter)

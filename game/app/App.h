@@ -6,6 +6,11 @@
 #include "game/tools/Check.h"
 
 #include <map>
+#include <memory>
+
+namespace hall {
+class CFriendDataMgr;
+}
 
 namespace app {
 
@@ -54,6 +59,7 @@ private:
     App() = default;
 
     std::map<int, IGameStarter*> m_gameStarters;
+    std::shared_ptr<hall::CFriendDataMgr> m_friendDataMgr;
 };
 
 inline GlobalData& globalData()

@@ -9,15 +9,22 @@ class Handlers;
 void addLoginAnswers(Handlers& handlers);
 void addDailyGoldAnswers(Handlers& handlers);
 void addRoomAnswers(Handlers& handlers);
+void addFriendAnswers(Handlers& handlers);
+void addChatAnswers(Handlers& handlers);
 
 inline void addAllAnswers(Handlers& handlers)
 {
     addLoginAnswers(handlers);
     addDailyGoldAnswers(handlers);
     addRoomAnswers(handlers);
+    addFriendAnswers(handlers);
+    addChatAnswers(handlers);
 }
 
 // Pushes the offer of free gold, or the news that there is none. Only this makes the client show the button for it.
 void offerFreeGold(Client& client);
+
+// Credits and announces the gifts of gold that have been waiting for the player.
+void deliverGifts(Client& client);
 
 } // namespace server

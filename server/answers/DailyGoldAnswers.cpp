@@ -98,6 +98,8 @@ void answerAdNotice(Client& client, const GetOverseasNotifyReq& request)
 {
     client.replyResult<GetOverseasNotifyRsp>(result::Ok);
     const bool arriving = request.click_point() == AfterLogin || request.click_point() == BackInLobby;
+    if (arriving)
+        deliverGifts(client);
     const bool shutOut = client.account().gold() < client.world().rules().rooms.front().minGold;
     if (arriving && shutOut && freeGoldVerdict(client) == result::Ok)
         offerFreeGold(client);

@@ -23,6 +23,7 @@ struct Account {
     std::int32_t sex = 0;
     std::uint32_t city = 0;
     std::set<std::string> friends;
+    std::set<std::string> friendRequests; // who has asked and has no answer yet
 
     std::map<goods::Type, std::uint64_t> holdings;
 
@@ -36,7 +37,9 @@ struct Account {
     std::int64_t lastSigninDay = 0;
     std::uint32_t signinStreak = 0;
     std::int64_t freeGoldDay = 0;
-    std::uint32_t freeGoldTaken = 0; // on that day
+    std::uint32_t freeGoldTaken = 0;                                // on that day
+    std::map<std::string, std::int64_t> lastGiftDays;               // by the friend who got it
+    std::vector<std::pair<std::string, std::int64_t>> waitingGifts; // from whom, and the day
 
     bool operator==(const Account&) const = default;
 

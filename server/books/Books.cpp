@@ -8,9 +8,10 @@
 namespace server {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, username, passwordHash, device, isRobot, nickname, email,
-                                                portrait, sex, city, friends, holdings, level, levelExperience,
-                                                totalExperience, tasksDone, taskCatches, lastSigninDay, signinStreak,
-                                                freeGoldDay, freeGoldTaken)
+                                                portrait, sex, city, friends, friendRequests, lastGiftDays,
+                                                waitingGifts, holdings, level, levelExperience, totalExperience,
+                                                tasksDone, taskCatches, lastSigninDay, signinStreak, freeGoldDay,
+                                                freeGoldTaken)
 
 namespace {
 

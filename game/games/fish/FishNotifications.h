@@ -49,7 +49,10 @@ struct UseToolInfo {
 
 /// The player's answer to a friend request.
 struct S_OtherAddFriendRsp {
-    int answer = 0; ///< 1 agree, 0 refuse
+    static constexpr int kRefuse = 0;
+    static constexpr int kAgree = 1;
+
+    int answer = kRefuse;
     std::string userName;
     std::string nickName;
     int portraitId = 0;

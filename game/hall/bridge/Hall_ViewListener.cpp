@@ -55,7 +55,7 @@ void Hall_ViewListener::Init()
     m_observers.add(notify::kCloseVoice, CloseVoice);
     m_observers.add(notify::kOpenVoice, OpenVoice);
 
-    // SEAM(issue 10): observeFriendCommands(), once Hall_FriendsManage has its UI handler
+    observeFriendCommands();
 }
 
 void Hall_ViewListener::observeFriendCommands()

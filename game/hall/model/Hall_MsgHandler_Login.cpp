@@ -4,6 +4,7 @@
 #include "game/game_platform/StoredAccount.h"
 #include "game/hall/HallNotifications.h"
 #include "game/hall/model/Hall_ModelManage.h"
+#include "game/module/friends/FriendMessages.h"
 #include "game/module/friends/FriendsTable.h"
 #include "game/tools/Numbers.h"
 #include "game/tools/db/DBUtil.h"
@@ -43,22 +44,6 @@ void storePlayer(const com_protocol::ClientLoginRsp& rsp)
     player.setPropNum(std::min<std::uint64_t>(wealth.game_gold(), INT64_MAX), enPropNumType_gold, true);
     player.setPropNum(wealth.phone_card_number(), enPropNumType_phoneCard, true);
     player.setPropNum(wealth.voucher_number(), enPropNumType_voucher, true);
-}
-
-void storeItems(const com_protocol::DetailInfo& detail)
-{
-    app::GlobalData& player = app::globalData();
-    player.clearItems(); // after a change of user, they are somebody else's
-    if (detail.has_prop_info()) {
-        const auto& props = detail.prop_info();
-        player.setItemNum(enItemsType_lightCannon, clampToInt(props.light_cannon_count()));
-        player.setItemNum(enItemsType_misfire, clampToInt(props.mute_bullet_count()));
-        player.setItemNum(enItemsType_flower, clampToInt(props.flower_count()));
-        player.setItemNum(enItemsType_slipper, clampToInt(props.slipper_count()));
-        player.setItemNum(enItemsType_trumpet, clampToInt(props.suona_count()));
-    }
-    for (const auto& item : detail.prop_items())
-        player.setItemNum(clampToInt(item.type()), clampToInt(item.count()));
 }
 
 bool prepareFriendsTable()
@@ -125,8 +110,10 @@ void Hall_MsgHandler::handleLoginAnswer(const void* data, int length, LoginFor p
     }
 
     storePlayer(rsp);
-    if (purpose == LoginFor::Lobby)
-        storeItems(rsp.detail_info());
+    if (purpose == LoginFor::Lobby) {
+        app::globalData().clearItems(); // after a change of user, they are somebody else's
+        social::storeItems(rsp.detail_info());
+    }
     if (!prepareFriendsTable())
         return;
     storeRooms(rsp.hall_info());

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::size_t kMaxLines = 200;
 constexpr float kLineSpacing = 2;
 /// More than any line holds. Measuring no further keeps the layout of an enormous run linear.
 constexpr std::size_t kMostMeasuredCharacters = 512;
@@ -33,6 +32,18 @@ std::string_view fittingStart(std::string_view text, float width, float fontSize
     while (count > 0 && engine::textWidth(engine::utf8::prefix(text, count), fontSize) > room)
         --count;
     return engine::utf8::prefix(text, count);
+}
+
+/// The start of `text` without a word that it cuts in two, unless that word has a whole line to itself.
+std::string_view wholeWords(std::string_view start, std::string_view text, bool startsLine)
+{
+    const auto isWordByte = [](unsigned char byte) { return byte > ' ' && byte < 0x80; };
+    std::size_t end = start.size();
+    if (end < text.size() && text[end] == ' ')
+        return text.substr(0, end + 1);
+    while (end > 0 && end < text.size() && isWordByte(text[end]) && isWordByte(text[end - 1]))
+        --end;
+    return end == 0 && startsLine ? start : text.substr(0, end);
 }
 
 float heightOf(const std::vector<engine::Ref<engine::Node>>& line)
@@ -147,6 +158,8 @@ void RichTextUI::placeText(RichItemText& item)
             return startLine(&item);
         if (overflows)
             part = fittingStart(part, width, item.m_fontSize, m_room);
+        if (overflows && m_keepWordsWhole)
+            part = wholeWords(part, rest, m_room >= this->width());
         // An empty line takes one character however narrow it is, so that every pass makes progress.
         if (part.empty() && m_lines.back().empty())
             part = engine::utf8::prefix(rest, 1);

@@ -13,6 +13,8 @@ class RichTextUI : public engine::ScrollView, public LableDelegate {
 public:
     using Listener = std::function<void(RichTextUI& sender, RichTextEventType)>;
 
+    static constexpr std::size_t kMaxLines = 200;
+
     static engine::Ref<RichTextUI> create() { return engine::makeRef<RichTextUI>(); }
 
     /// A null item is ignored.
@@ -23,6 +25,8 @@ public:
     void showItemByTag(int tag);
     /// Whether a new layout shows its top, rather than its bottom.
     void setScrollToTop(bool toTop) { m_scrollToTop = toTop; }
+    /// Whether Latin text wraps between words, rather than wherever the line is full.
+    void setKeepWordsWhole(bool keep) { m_keepWordsWhole = keep; }
     void addEventListenerRichText(Listener listener) { m_listener = std::move(listener); }
     std::string getDescription() const { return "RichTextUI"; }
 
@@ -50,6 +54,7 @@ private:
     int m_showTag = 0;
     bool m_needsLayout = true;
     bool m_scrollToTop = false;
+    bool m_keepWordsWhole = false;
     std::vector<engine::Ref<RichItem>> m_items;
     Listener m_listener;
 

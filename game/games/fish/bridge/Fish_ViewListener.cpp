@@ -2,6 +2,7 @@
 
 #include "game/app/Notifications.h"
 #include "game/games/fish/model/Fish_ModelManage.h"
+#include "game/games/fish/module/friend/Fish_FriendsManage.h"
 
 namespace fish {
 
@@ -17,6 +18,16 @@ namespace {
 IFish_UIHandler& ui()
 {
     return *tableModel().GetUIHandler();
+}
+
+IFriends_UIHandler& friends()
+{
+    return *friendsModule().GetUIHandler();
+}
+
+IMessage_UIHandler& chat()
+{
+    return *messageModule().GetUIHandler();
 }
 
 } // namespace
@@ -71,9 +82,49 @@ void Fish_ViewListener::observeMenus()
 
 void Fish_ViewListener::observeModules()
 {
-    // SEAM(issue 10): the friends, chat and shop commands: kClickDonateGold, app::notify::kClickAddFriend,
-    // kFriendAddRsp, app::notify::kClickDelFriend, kOpenFriendView, kClickShowUserInfo, kClickOpenUser,
-    // kClickGetUserBaseInfo, kClickOpenMessage, kSend{Private,Room,World}Message, kOpenShopMallView, with their log lines.
+    observeFriends();
+    observeChat();
+    // SEAM(issue 11): kOpenShopMallView, with its log line.
+}
+
+void Fish_ViewListener::observeFriends()
+{
+    using namespace notify;
+    const auto forward = [this](auto notification, const char* logName, auto command) {
+        m_observers.add(notification, [=](const auto& object) {
+            LOG_INFO("***** %s", logName);
+            (friends().*command)(object);
+        });
+    };
+    forward(kClickDonateGold, "Click_DonateGold", &IFriends_UIHandler::clickDonateGold);
+    forward(app::notify::kClickAddFriend, "Click_AddFriend", &IFriends_UIHandler::clickAddFriend);
+    forward(kFriendAddRsp, "Click_AddFriendRsp", &IFriends_UIHandler::clickAddFriendRsp);
+    forward(app::notify::kClickDelFriend, "Click_DelFriend", &IFriends_UIHandler::clickDelFriend);
+    forward(kClickOpenUser, "Click_OpenUser", &IFriends_UIHandler::clickOpenUserInfo);
+    forward(kClickGetUserBaseInfo, "Click_GetUserBaseInfo", &IFriends_UIHandler::clickGetUserBaseInfo);
+
+    m_observers.add(kOpenFriendView, [] {
+        LOG_INFO("***** Click_OpenFriendsList");
+        friends().clickOpenFriendsList();
+    });
+    m_observers.add(kClickShowUserInfo, [](enCannonBack_ID seat) {
+        CHECK_TRUE_AS("pInfo->cannonBackID < enCannonBack_ID_max", isSeat(seat));
+        if (const Seat_Player_Info* player = dataCenter().getSeatPlayerInfo(seat))
+            friends().clickOpenUserInfo(player->userName);
+    });
+}
+
+void Fish_ViewListener::observeChat()
+{
+    using namespace notify;
+    m_observers.add(kClickOpenMessage, [] { chat().clickOpenChatBox(); });
+    m_observers.add(kSendPrivateMessage, [](const S_PrivateMsgInfo& line) { chat().clickSendPrivateMessage(line); });
+    m_observers.add(kSendRoomMessage, [](const S_TableMsgInfo& line) { chat().clickSendRoomMessage(line); });
+    m_observers.add(kSendWorldMessage, [](S_WorldMsgInfo& line) {
+        LOG_INFO("***** Click_SendWorldMessage");
+        if (!std::exchange(line.handled, true))
+            chat().clickSendWorldMessage(line);
+    });
 }
 
 } // namespace fish

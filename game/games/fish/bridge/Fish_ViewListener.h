@@ -14,6 +14,8 @@ private:
     void observePlay();
     void observeMenus();
     void observeModules();
+    void observeFriends();
+    void observeChat();
 
     engine::Observers m_observers;
 };

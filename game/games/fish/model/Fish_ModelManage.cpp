@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "game/app/App.h"
 #include "game/games/fish/model/Fish_Session.h"
+#include "game/games/fish/module/friend/Fish_FriendsManage.h"
 #include "protoc/CLIENT_BUYU_ENTER_TABLE.pb.h"
 #include "protoc/CLIENT_ENTER_ROOM_VERIFY.pb.h"
 #include "protoc/CLIENT_VERSION_MANAGER.pb.h"
@@ -46,6 +47,12 @@ bool sendToRoom(std::uint16_t msgId, tools::Site site)
     return session && session->send(msgId);
 }
 
+bool sendToRoomIfOpen(std::uint16_t msgId, const google::protobuf::MessageLite& request, tools::Site site)
+{
+    tools::Session* session = roomSession(site);
+    return session && session->IsValid() && session->send(msgId, request);
+}
+
 Fish_ModelManage::Fish_ModelManage()
     : m_traceFactory(engine::visibleSize().width, engine::visibleSize().height,
                      [](const char* line) { engine::log("%s", line); })
@@ -54,7 +61,8 @@ Fish_ModelManage::Fish_ModelManage()
 bool Fish_ModelManage::Init()
 {
     CHECK_TRUE(m_dataCenter.init(), false);
-    // SEAM(issue 10): CHECK_TRUE of Fish_FriendsManage::GetInstance().Init(), then of m_messageModule.Init().
+    CHECK_TRUE(Fish_FriendsManage::GetInstance()->Init(), false);
+    CHECK_TRUE(m_messageModule.Init(), false);
     CHECK_TRUE(m_msgHandler.Init(), false);
     CHECK_TRUE(m_robotCenter.init(), false);
     return true;
@@ -147,7 +155,7 @@ void Fish_ModelManage::ReleaseData()
 {
     m_dataCenter.clearData();
     m_curMapType = enGameMapType_Max;
-    // SEAM(issue 10): m_messageModule.clearData().
+    m_messageModule.clearData();
 }
 
 void Fish_ModelManage::PopupErrorBox(int errorCode, const std::function<void()>& onOk)

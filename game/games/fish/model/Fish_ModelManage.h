@@ -9,6 +9,7 @@
 #include "game/games/fish/model/Fish_ItemsCenter.h"
 #include "game/games/fish/model/Fish_MsgHandler.h"
 #include "game/games/fish/model/Fish_UIHandler_lmp.h"
+#include "game/games/fish/module/message/Fish_MsgManage.h"
 #include "game/games/fish/module/robot/RobotCenter.h"
 #include "game/games/fish/paths/FishTraceFactory.h"
 #include "game/tools/Session.h"
@@ -29,6 +30,7 @@ public:
     Fish_DataCenter* GetDataCenter() { return &m_dataCenter; }
     Fish_ItemsCenter* GetItemsCenter() { return &m_itemsCenter; }
     RobotCenter* getRobotCenter() { return &m_robotCenter; }
+    Fish_MsgManage& messageModule() { return m_messageModule; }
     FishTraceFactory& traceFactory() { return m_traceFactory; }
 
     // The room
@@ -89,7 +91,7 @@ private:
     Fish_MsgHandler m_msgHandler;
     Fish_DataCenter m_dataCenter;
     Fish_ItemsCenter m_itemsCenter;
-    // SEAM(issue 10): Fish_MsgManage m_messageModule, with an accessor.
+    Fish_MsgManage m_messageModule;
     RobotCenter m_robotCenter;
     int m_autoFireSeconds = 0;
     engine::Timers m_timers;
@@ -110,5 +112,8 @@ inline IFish_ModelObserver& modelObserver()
 bool sendToRoom(std::uint16_t msgId, const google::protobuf::MessageLite& request,
                 tools::Site site = tools::Site::here());
 bool sendToRoom(std::uint16_t msgId, tools::Site site = tools::Site::here());
+/// The same, but a session that has closed takes nothing and gives false, without a log line.
+bool sendToRoomIfOpen(std::uint16_t msgId, const google::protobuf::MessageLite& request,
+                      tools::Site site = tools::Site::here());
 
 } // namespace fish

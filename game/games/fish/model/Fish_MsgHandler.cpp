@@ -2,6 +2,8 @@
 #include "game/games/fish/model/Fish_MsgHandler.h"
 
 #include "game/games/fish/model/Fish_ModelManage.h"
+#include "game/games/fish/module/friend/Fish_FriendsManage.h"
+#include "game/module/friends/FriendMessages.h"
 #include "game/tools/Numbers.h"
 #include "protoc/CLIENT_BUYU_ENTER_TABLE.pb.h"
 #include "protoc/CLIENT_BUYU_QUIT.pb.h"
@@ -33,16 +35,7 @@ Seat_Player_Info seatOf(const BuyuPlayerInfo& player)
 void takeBelongings(const DetailInfo& detail)
 {
     app::GlobalData& global = app::globalData();
-    if (detail.has_prop_info()) {
-        const PropInfo& props = detail.prop_info();
-        global.setItemNum(enItemsType_lightCannon, clampToInt(props.light_cannon_count()));
-        global.setItemNum(enItemsType_misfire, clampToInt(props.mute_bullet_count()));
-        global.setItemNum(enItemsType_flower, clampToInt(props.flower_count()));
-        global.setItemNum(enItemsType_slipper, clampToInt(props.slipper_count()));
-        global.setItemNum(enItemsType_trumpet, clampToInt(props.suona_count()));
-    }
-    for (const PropItem& item : detail.prop_items())
-        global.setItemNum(clampToInt(item.type()), clampToInt(item.count()));
+    social::storeItems(detail);
 
     const DynamicInfo& wallet = detail.dynamic_info();
     global.setPropNum(goldOf(wallet.game_gold()), enPropNumType_gold, true);
@@ -54,7 +47,9 @@ void takeBelongings(const DetailInfo& detail)
 
 Fish_MsgHandler::~Fish_MsgHandler()
 {
-    // SEAM(issue 10): removeAllMsgObserver() on the friends and shop modules' handlers, which outlive the table.
+    // The friends module outlives the table.
+    friendsModule().m_msgHandler.removeAllMsgObserver();
+    // SEAM(issue 11): the same for the shop module's handler.
 }
 
 bool Fish_MsgHandler::Init()
@@ -63,7 +58,9 @@ bool Fish_MsgHandler::Init()
     registerShotHandlers();
     registerItemHandlers();
     registerDialogHandlers();
-    // SEAM(issue 10): Init() of Friends_MsgHandler, Message_MsgHandler and Shop_MsgHandler.
+    friendsModule().m_msgHandler.Init();
+    messageModule().m_msgHandler.Init();
+    // SEAM(issue 11): Init() of Shop_MsgHandler.
     return true;
 }
 

@@ -1,20 +1,33 @@
-// The data of the lobby's friends and chat. A member of Hall_FriendsManage.
+// The data of the lobby's friends and chat: the friends, and the messages, which are kept for the life of the process.
+// A member of Hall_FriendsManage.
 #pragma once
 
-#include "game/module/chat/EmojiConfig.h"
+#include "game/hall/HallNotifications.h"
+#include "game/module/chat/MessageStore.h"
+#include "game/module/friends/FriendBook.h"
 
 namespace hall {
 
+using social::MessageType;
+using social::MsgInfo;
+using social::S_ClientFriendStaticData;
+using social::S_FriendDynamicData;
 using S_Emoji_Item = tools::ui::Emoji;
 using S_Comm_Language = EmojiConfig::Phrase;
 
-class Friends_DataCenter {
+class Friends_DataCenter : public social::FriendBook, public social::MessageStore {
 public:
-    // SEAM(issue 10): the friend cache and the message lists; init runs reloadDataFromDB first
-    bool init() { return readEmojiConfig(); }
-    bool readEmojiConfig() { return m_emoji.read(); }
+    bool init()
+    {
+        reloadDataFromDB();
+        return readEmojiConfig();
+    }
 
-    EmojiConfig m_emoji;
+private:
+    void requestRecords(const std::vector<std::string>& userNames) override
+    {
+        engine::post(notify::kGetFriendsStaticInfoByID, userNames);
+    }
 };
 
 } // namespace hall

@@ -13,8 +13,7 @@ Hall_FriendsManage* Hall_FriendsManage::GetInstance()
 bool Hall_FriendsManage::Init()
 {
     CHECK_TRUE(m_dataCenter.init(), false);
-    // SEAM(issue 10): Friends_MsgHandler::Init
-    return true;
+    return m_msgHandler.Init();
 }
 
 } // namespace hall

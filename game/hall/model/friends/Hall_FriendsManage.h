@@ -1,22 +1,47 @@
 // The lobby's friends and chat module: one object for the process, started by the lobby's model, whose session it
-// uses.
+// uses. It also carries the requests about profiles and the password. It goes on receiving while a table is open.
 #pragma once
 
 #include "game/hall/model/friends/Friends_DataCenter.h"
+#include "game/hall/model/friends/Friends_ModelListener_lmp.h"
+#include "game/hall/model/friends/Friends_MsgHandler.h"
+#include "game/hall/model/friends/Friends_UIHandler_lmp.h"
+#include "game/module/friends/Unanswered.h"
 
 namespace hall {
-
-class IFriends_UIHandler;
 
 class Hall_FriendsManage {
 public:
     static Hall_FriendsManage* GetInstance();
 
     bool Init();
-    // SEAM(issue 10): answer the module's UI handler
-    IFriends_UIHandler* GetUIHandler() { return nullptr; }
+    IFriends_UIHandler* GetUIHandler() { return &m_uiHandler; }
+    IFriends_ModelObserver* GetModelObserver() { return &m_modelListener; }
 
     Friends_DataCenter m_dataCenter;
+    social::Unanswered m_pendingGifts; ///< user names
+    /// New passwords wait here, since their dialog may be gone by the time the server accepts them.
+    social::Unanswered m_pendingPasswords;
+
+private:
+    Friends_ModelListener_lmp m_modelListener;
+    Friends_UIHandler_lmp m_uiHandler;
+    Friends_MsgHandler m_msgHandler;
 };
+
+inline Hall_FriendsManage& friendsModule()
+{
+    return *Hall_FriendsManage::GetInstance();
+}
+
+inline Friends_DataCenter& friendsData()
+{
+    return friendsModule().m_dataCenter;
+}
+
+inline IFriends_ModelObserver& friendsObserver()
+{
+    return *friendsModule().GetModelObserver();
+}
 
 } // namespace hall

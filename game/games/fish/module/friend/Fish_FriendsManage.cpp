@@ -1,0 +1,27 @@
+#include "game/games/fish/module/friend/Fish_FriendsManage.h"
+
+#include "engine/base/Immortal.h"
+
+namespace fish {
+
+Fish_FriendsManage* Fish_FriendsManage::GetInstance()
+{
+    return &engine::immortal<Fish_FriendsManage>();
+}
+
+bool Fish_FriendsManage::Init()
+{
+    m_dequeDonateName.clear();
+    m_pendingProfiles.clear();
+    return m_dataCenter.init();
+}
+
+std::optional<ProfilePurpose> Fish_FriendsManage::profileAnswered(const std::string& userName)
+{
+    const auto [oldest, end] = m_pendingProfiles.equal_range(userName);
+    if (oldest == end)
+        return {};
+    return m_pendingProfiles.extract(oldest).mapped();
+}
+
+} // namespace fish
