@@ -9,16 +9,6 @@
 
 namespace screen_kit {
 
-void coverScreen(engine::Node& picture)
-{
-    picture.setPosition(engine::visibleSize().center());
-    const app::App& app = *app::App::getInstance();
-    if (app.m_adaptScreen == app::enAdaptScreen_fixedHeight)
-        picture.setScaleX(app.m_adaptScaleFactor);
-    else if (app.m_adaptScreen == app::enAdaptScreen_fixedWidth)
-        picture.setScaleY(app.m_adaptScaleFactor);
-}
-
 void addNoticeBar(engine::Node& screen, engine::Vec2 position, int tag, int zOrder)
 {
     const std::string picture = "tools/notice.png";

@@ -7,9 +7,6 @@
 
 namespace screen_kit {
 
-/// Centres a picture of the design size on the screen and stretches it to cover the screen.
-void coverScreen(engine::Node& picture);
-
 /// Adds the scrolling notice bar to the screen, hidden while it has nothing to show, and from then on queues every
 /// "event_addRaseMessage" on it.
 void addNoticeBar(engine::Node& screen, engine::Vec2 position, int tag, int zOrder = 0);

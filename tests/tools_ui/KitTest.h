@@ -2,6 +2,8 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "game/app/App.h"
+#include "game/tools/ui/ViewKit.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -14,9 +16,10 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        auto* sea = scene().addChild(engine::Sprite::create("hall/scene/hallBg.png"), -1);
-        sea->setPosition(centre());
-        sea->setScale(scene().width() / sea->width(), scene().height() / sea->height());
+        const float excess = std::max(scene().width() / 1280, scene().height() / 720);
+        app::App::getInstance()->init(
+            scene().width() > 1280 ? app::enAdaptScreen_fixedHeight : app::enAdaptScreen_fixedWidth, excess);
+        tools::ui::coverScreen(*scene().addChild(engine::Sprite::create("hall/scene/hallBg.png"), -1));
     }
 
     static engine::Vec2 centre() { return engine::visibleSize().center(); }

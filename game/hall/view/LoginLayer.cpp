@@ -33,7 +33,7 @@ bool LoginLayer::init()
         return showPlatformPicture();
     engine::Sprite* startSprite = showStartPicture();
     if (startSprite)
-        screen_kit::coverScreen(*startSprite);
+        tools::ui::coverScreen(*startSprite);
     return startSprite != nullptr;
 }
 
@@ -66,7 +66,7 @@ bool LoginLayer::addBackdrop(engine::Node& screen, int logoZOrder)
 {
     auto* bg = screen.addChild(views().resources().createSprite(resource::kBackground), -1);
     CHECK_PTR(bg, false);
-    screen_kit::coverScreen(*bg);
+    tools::ui::coverScreen(*bg);
 
     const engine::Vec2 logoAt{screen.width() / 2, screen.height() * 10 / 16};
     auto* logo = place(screen, views().resources().createSprite(resource::kLogo), logoAt, logoZOrder);

@@ -71,7 +71,7 @@ bool RoomHallLayer::init()
 {
     auto* bg = addChild(engine::Sprite::create("hall/scene/roomHallBg.png"));
     CHECK_PTR(bg, false);
-    screen_kit::coverScreen(*bg);
+    tools::ui::coverScreen(*bg);
 
     engine::Panel* layout = addCenteredLayout(*this, "hall/RoomHall.json");
     if (!layout)

@@ -2,7 +2,6 @@
 
 #include "engine/gfx/Pictures.h"
 #include "engine/ui/LoadingBar.h"
-#include "game/app/App.h"
 #include "game/tools/ui/ViewKit.h"
 
 namespace tools::ui {
@@ -39,8 +38,8 @@ bool LoadingResourceLayer::init(int total, int loaded, const std::string& backgr
     m_delaySteps = m_delayStepsLeft = kDelayStepsPerSecond * delaySeconds;
 
     const engine::Vec2 barPosition(width() * 0.5f, height() / 3 + 40);
-    if (!background.empty())
-        addBackground(background);
+    if (auto* backdrop = background.empty() ? nullptr : addChild(engine::Sprite::create(background), -1))
+        coverScreen(*backdrop);
     addBar(barPosition);
 
     auto* tipLabel = place(*this, makeLabel(tip, kFontSize), barPosition - engine::Vec2(0, 150));
@@ -58,16 +57,6 @@ bool LoadingResourceLayer::init(int total, int loaded, const std::string& backgr
 LoadingResourceLayer::~LoadingResourceLayer()
 {
     LOG_INFO("*** delete LoadingResourceLayer");
-}
-
-void LoadingResourceLayer::addBackground(const std::string& picture)
-{
-    engine::Sprite* sprite = place(*this, engine::Sprite::create(picture), size().center(), -1);
-    const app::App& application = *app::App::getInstance();
-    if (sprite && application.m_adaptScreen == app::enAdaptScreen_fixedWidth)
-        sprite->setScaleY(application.m_adaptScaleFactor);
-    else if (sprite && application.m_adaptScreen == app::enAdaptScreen_fixedHeight)
-        sprite->setScaleX(application.m_adaptScaleFactor);
 }
 
 void LoadingResourceLayer::addBar(engine::Vec2 position)

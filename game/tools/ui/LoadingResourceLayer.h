@@ -24,7 +24,6 @@ public:
     void CheckDelay();
 
 private:
-    void addBackground(const std::string& picture);
     void addBar(engine::Vec2 position);
     void showProgress(int steps);
 

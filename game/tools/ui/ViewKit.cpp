@@ -65,6 +65,16 @@ engine::Ref<engine::Label> makeLabel(std::string_view text, float fontSize, engi
     return label;
 }
 
+void coverScreen(engine::Node& picture)
+{
+    picture.setPosition(engine::visibleSize().center());
+    const app::App& app = *app::App::getInstance();
+    if (app.m_adaptScreen == app::enAdaptScreen_fixedHeight)
+        picture.setScaleX(app.m_adaptScaleFactor);
+    else if (app.m_adaptScreen == app::enAdaptScreen_fixedWidth)
+        picture.setScaleY(app.m_adaptScaleFactor);
+}
+
 void swallowTouches(engine::Node& node)
 {
     CreateSwallowTouchEvent(&node, [](const engine::Touch&) { return true; });

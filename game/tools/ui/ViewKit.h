@@ -56,6 +56,9 @@ T* place(engine::Node& parent, const engine::Ref<T>& child, engine::Vec2 positio
     return parent.addChild(child, zOrder);
 }
 
+/// Centres a picture of the design size on the screen and stretches it to cover the screen.
+void coverScreen(engine::Node& picture);
+
 /// No touch gets past the node while it is shown.
 void swallowTouches(engine::Node& node);
 
