@@ -100,3 +100,11 @@ void EngineTest::writePicture(const std::string& path, int width, int height, Co
 }
 
 } // namespace test
+
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver holds memory in its globals to the end. Unloading it would turn that into leaks that are not ours.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif
