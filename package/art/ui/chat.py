@@ -29,6 +29,6 @@ def page_dot(c):
 @picture("FriendsChat/bubble.png", 300, 104)
 def bubble(c):
     """Dark, for pale text that reaches nearly to the rim. The tail is 15 high."""
-    shape = rect(0, 0, 300, 89, 12) | polygon([(134, 86), (166, 86), (150, 104)])
+    shape = rect(0, 0, 300, 89, 12) + polygon([(134, 86), (166, 86), (150, 104)])
     c.fill(shape, vertical("#fff3a6", "#f5a623"))
     c.fill(shape.grown(-2), vertical("#10458f", "#082a66"))
