@@ -7,6 +7,7 @@ BUBBLES = 10
 
 @picture("tools/loading.png", 120, 120)
 def spinner(c):
+    c.fill(circle(60, 60, 58), "#082058e0")  # keeps the bubbles readable over any screen
     for index in range(BUBBLES):
         share = (index + 1) / BUBBLES
         bubble = circle(0, -42, 3 + 8 * share)
