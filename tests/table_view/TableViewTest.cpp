@@ -38,6 +38,7 @@ void TableViewTest::sitAt(enCannonBack_ID mine, std::initializer_list<enCannonBa
     settings().setBool("isOldFish", true);
 
     // The model hears the views too, and complains that it has nowhere to send their requests.
+    log.allow("open DB");
     ASSERT_TRUE(g_fish.init("127.0.0.1", 1, 1, "", {}, {}));
     tableModel().shutRoomSession();
     log.allow("net closed");

@@ -8,6 +8,7 @@ import numpy as np
 from art.table.brush import around, ball, dot, fill, glow, placed, stroke, twinkle
 from art.table.curves import TAU, polar, ribbon
 from art.table.frames import frame, sprite
+from art.ui.panels import gold_frame
 from art.ui.style import GOLD_INK, gild, shaded
 from paint import (alpha, arc, circle, darker, ellipse, horizontal, lighter, path, picture, polygon, radial, rect,
                    spherical, union, vertical)
@@ -102,7 +103,23 @@ def light_point(c, radius):
     twinkle(c, 0, 0, radius, "#80f0ff")
 
 
+def level_badge(c):
+    """The hub of a cannon, which shows its level."""
+    c.inner_shadow(gold_frame(c, circle(0, 0, 18), 3, vertical("#062257", "#0f438f")))
+
+
+# The layouts name these as files. They are frames of the sheet too, so that a cannon takes one draw call.
+PANEL_PICTURES = {
+    "games/ui/cannonSelf.png": (CANNON_SIZE, own_cannon),
+    "games/ui/cannonOther.png": (CANNON_SIZE, other_cannon),
+    "games/ui/cannonBase.png": (BASE_SIZE, cannon_base),
+    "games/ui/levelBadge.png": ((40, 40), level_badge),
+}
+
+
 def cannon_frames():
+    for name, (size, draw) in PANEL_PICTURES.items():
+        yield name, frame(*size, draw)
     yield "cannonSelf.png", frame(*CANNON_SIZE, own_cannon)
     yield "cannonOther.png", frame(*CANNON_SIZE, other_cannon)
     yield "dapaojiguang.png", frame(*CANNON_SIZE, light_cannon)
@@ -112,9 +129,8 @@ def cannon_frames():
         yield f"lightPoint{number}.png", frame(32, 32, light_point, radius)
 
 
-sprite("games/ui/cannonSelf.png", *CANNON_SIZE)(own_cannon)
-sprite("games/ui/cannonOther.png", *CANNON_SIZE)(other_cannon)
-sprite("games/ui/cannonBase.png", *BASE_SIZE)(cannon_base)
+for _name, (_size, _draw) in PANEL_PICTURES.items():
+    sprite(_name, *_size)(_draw)
 
 
 @picture("games/ui/light.png", 180, 1400)

@@ -11,12 +11,6 @@ button("games/ui/levelUp", 54, 54, "plus")(buttons.round_button)
 button("games/ui/levelDown", 54, 54, "minus", "orange")(buttons.round_button)
 
 
-@picture("games/ui/levelBadge.png", 40, 40)
-def level_badge(c):
-    """The hub of a cannon, which shows its level."""
-    c.inner_shadow(gold_frame(c, circle(20, 20, 18), 3, vertical("#062257", "#0f438f")))
-
-
 @picture("games/ui/playerPlate.png", 264, 76)
 def player_plate(c):
     body = rect(20, 4, 241, 66, 18)

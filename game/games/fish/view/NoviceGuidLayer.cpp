@@ -26,6 +26,7 @@ struct Hint {
 
 constexpr Hint kMenuHint{{57, 0}, 120, false, {106, 5}, {0, 0.5}};
 constexpr Hint kMessageHint{{-17, 56}, -60, true, {-77, 84}, {0.5, 0}};
+constexpr Hint kCloseHint{{-62, -36}, -105, false, {-92, -66}, {1, 0.5}};
 constexpr Hint kPortraitHints[enCannonBack_ID_max] = {{{44, 37}, 0, true, {120, 84}},
                                                       {{-52, 17}, -10, false, {-100, 46}},
                                                       {{44, 37}, 0, true, {120, 84}},
@@ -67,6 +68,7 @@ bool NoviceGuidLayer::init()
     addHint(*this, kMessageHint, menu ? menu->getMsgBtnWorldPos() : Vec2(), texts.noviceGuideTip2);
     addHint(*this, kPortraitHints[me->seat_id], uiLayer->getNodeWorldPos(enUILayerNodeType_userButton, me->seat_id),
             texts.noviceGuideTip5);
+    addHint(*this, kCloseHint, closeBtn->position(), texts.noviceGuideTip3);
     swallowTouches(*this);
     return true;
 }
