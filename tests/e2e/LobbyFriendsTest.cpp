@@ -1,8 +1,9 @@
-#include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
 #include "game/app/App.h"
 #include "game/hall/HallNotifications.h"
 #include "game/hall/view/friends/CUIFriend.h"
+#include "game/tools/encryption/My_Md5.h"
 #include "tests/e2e/harness/SocialTest.h"
 
 namespace e2e {
@@ -59,6 +60,18 @@ TEST_F(LobbyFriendsTest, TheListShowsWhereFriendsAreAndGivesGold)
     EXPECT_FALSE(showsText(hostile));
 }
 
+TEST_F(LobbyFriendsTest, AnyLoginNameGetsATableOfItsOwn)
+{
+    const std::string hostile = "a\"b'; --";
+    startServer();
+    server().call([&](server::World& world) {
+        world.createAccount(hostile, "Me", tools::encryption::passwordDigest("secret")).friends = {"robot1"};
+    });
+    rememberAccount(hostile, "secret");
+    logIn();
+    EXPECT_THAT(storedFriends(), ElementsAre("robot1"));
+}
+
 TEST_F(LobbyFriendsTest, TheLastRowOfALongListIsItsOwnFriend)
 {
     logIn();
@@ -86,8 +99,11 @@ TEST_F(LobbyFriendsTest, APrivateLineGoesToTheFriendWhoWasPickedNotToANamesake)
     tapText("Sam: ");
     write("很好");
     tap(chatPart(ChatBox::kFaceButton));
+    auto& pages = *shown<engine::PageView>();
+    tap(pages.children()[1].get()); // the second page's mark
+    runFor(0.5);
     for (const char* button : {"Button1001", "Button1002", "Button1021"})
-        tap(chatPart(ChatBox::kFacePanel)->find(button));
+        tap(pages.page(1)->find(button));
     screenshot("chat-faces");
     tap("sendMessageButton");
     EXPECT_EQ(chatInput(), "@Sam:");
@@ -102,7 +118,7 @@ TEST_F(LobbyFriendsTest, APrivateLineGoesToTheFriendWhoWasPickedNotToANamesake)
 
     const auto lines = first.lobby->takeAll<ClientPrivateChatNotify>(lobby_msg::PrivateChatNotify);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].chat_content(), "很好<e>1001");
+    EXPECT_EQ(lines[0].chat_content(), "很好<e>1021");
     EXPECT_EQ(lines[1].chat_content(), "What a catch!");
     EXPECT_EQ(second.lobby->takeCount(lobby_msg::PrivateChatNotify), 0u);
 }

@@ -38,6 +38,8 @@ bool Hall_ModelManage::Init()
 
 void Hall_ModelManage::SetSession(std::shared_ptr<Hall_Session> session)
 {
+    if (session != m_session)
+        friendsModule().forgetRequests();
     if (session == m_session)
         return;
     if (m_dataCenter.getChangeUserLoginSession() == m_session)

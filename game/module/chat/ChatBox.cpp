@@ -113,6 +113,7 @@ void ChatBox::setType(MessageType type)
     show(m_dialog->child(kInputBar), canWrite);
     show(m_dialog->child(kFaceButton), canWrite);
     show(m_dialog->find("commLanguageBtn"), canWrite);
+    show(m_dialog->find("systemHint"), !canWrite);
     show(m_dialog->find("tipsPanel"), type == MessageType::World);
     show(m_dialog->child(kPickerButton), type == MessageType::Private);
 

@@ -6,17 +6,26 @@
 #include "game/hall/model/friends/Friends_ModelListener_lmp.h"
 #include "game/hall/model/friends/Friends_MsgHandler.h"
 #include "game/hall/model/friends/Friends_UIHandler_lmp.h"
+#include "game/module/friends/ModuleLinks.h"
 #include "game/module/friends/Unanswered.h"
 
 namespace hall {
 
-class Hall_FriendsManage {
+class Hall_FriendsManage : public social::ModuleLinks<IFriends_ModelObserver> {
 public:
     static Hall_FriendsManage* GetInstance();
 
     bool Init();
+    /// No answer will come for what was asked on a session that has been replaced.
+    void forgetRequests()
+    {
+        m_pendingGifts.clear();
+        m_pendingPasswords.clear();
+    }
+
     IFriends_UIHandler* GetUIHandler() { return &m_uiHandler; }
     IFriends_ModelObserver* GetModelObserver() { return &m_modelListener; }
+    tools::Session* GetSession();
 
     Friends_DataCenter m_dataCenter;
     social::Unanswered m_pendingGifts; ///< user names

@@ -1,12 +1,18 @@
 #include "game/games/fish/module/friend/Fish_FriendsManage.h"
 
 #include "engine/base/Immortal.h"
+#include "game/games/fish/model/Fish_ModelManage.h"
 
 namespace fish {
 
 Fish_FriendsManage* Fish_FriendsManage::GetInstance()
 {
     return &engine::immortal<Fish_FriendsManage>();
+}
+
+tools::Session* Fish_FriendsManage::GetSession()
+{
+    return m_session = tableModel().GetRoomSession();
 }
 
 bool Fish_FriendsManage::Init()

@@ -6,6 +6,7 @@
 #include "game/games/fish/module/friend/Friends_ModelListener_lmp.h"
 #include "game/games/fish/module/friend/Friends_MsgHandler.h"
 #include "game/games/fish/module/friend/Friends_UIHandler_lmp.h"
+#include "game/module/friends/ModuleLinks.h"
 #include "game/module/friends/Unanswered.h"
 
 #include <map>
@@ -15,16 +16,21 @@ namespace fish {
 /// Why a profile was asked for.
 enum class ProfilePurpose { Show, KeepAsFriend };
 
-class Fish_FriendsManage {
+class Fish_FriendsManage : public social::ModuleLinks<IFriends_ModelObserver> {
 public:
     static Fish_FriendsManage* GetInstance();
 
     /// Loads the friends, and forgets what an earlier room left unanswered.
     bool Init();
-    void clearData() { m_dataCenter.clearData(); }
+    void clearData()
+    {
+        clearLinks();
+        m_dataCenter.clearData();
+    }
 
     IFriends_UIHandler* GetUIHandler() { return &m_uiHandler; }
     IFriends_ModelObserver* GetModelObserver() { return &m_modelListener; }
+    tools::Session* GetSession();
 
     /// The purpose of the oldest unanswered request for that player's profile, which is answered now.
     std::optional<ProfilePurpose> profileAnswered(const std::string& userName);

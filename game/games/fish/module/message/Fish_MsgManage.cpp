@@ -13,6 +13,11 @@ Fish_MsgManage& messageModule()
     return tableModel().messageModule();
 }
 
+tools::Session* Fish_MsgManage::GetSession()
+{
+    return m_session = tableModel().GetRoomSession();
+}
+
 bool Fish_MsgManage::Init()
 {
     CHECK_TRUE(m_dataCenter.init(), false);

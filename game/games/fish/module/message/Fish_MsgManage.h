@@ -7,6 +7,7 @@
 #include "game/games/fish/module/message/Message_DataCenter.h"
 #include "game/games/fish/module/message/Message_MsgHandler.h"
 #include "game/module/friends/FriendRecords.h"
+#include "game/module/friends/ModuleLinks.h"
 
 namespace fish {
 
@@ -28,13 +29,18 @@ public:
     void onSendWorldMsgFailedWithSonaShortage() override;
 };
 
-class Fish_MsgManage {
+class Fish_MsgManage : public social::ModuleLinks<IMessage_ModelObserver> {
 public:
     bool Init();
-    void clearData() { m_dataCenter.clearData(); }
+    void clearData()
+    {
+        clearLinks();
+        m_dataCenter.clearData();
+    }
 
     IMessage_UIHandler* GetUIHandler() { return &m_uiHandler; }
     IMessage_ModelObserver* GetModelObserver() { return &m_modelListener; }
+    tools::Session* GetSession();
 
     /// Stores the message and refreshes the chat box, if that is open.
     void file(const MsgInfo& message);

@@ -20,7 +20,7 @@ namespace {
 constexpr int kChatBoxZ = 45;
 
 constexpr float kBubbleSeconds = 2;
-constexpr float kBubbleMargin = 8;
+constexpr Size kBubbleMargins{24, 8};
 constexpr float kBubbleTail = 15;
 constexpr float kBubbleFontSize = 25;
 constexpr int kBubbleTextZ = 45;
@@ -84,7 +84,7 @@ void Message_ViewManage::ShowPaopaoMessage(enCannonBack_ID seat, const MsgInfo& 
 
     RichTextUI* text = bubble->addChild(RichTextUI::create(), kBubbleTextZ, kBubbleTextTag);
     text->setAnchor(kCenter);
-    text->setSize({bubble->width() - kBubbleMargin, bubble->height() - kBubbleMargin});
+    text->setSize({bubble->width() - kBubbleMargins.width, bubble->height() - kBubbleMargins.height});
     text->setPosition(bubble->size().center());
     if (isAcrossTheTable(seat)) {
         text->setRotation(180);
