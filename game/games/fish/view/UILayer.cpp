@@ -12,6 +12,9 @@
 #include "game/tools/Numbers.h"
 #include "game/tools/ui/ViewKit.h"
 
+#include <algorithm>
+#include <span>
+
 namespace fish {
 
 using namespace engine;
