@@ -38,7 +38,8 @@ void World::advance(Duration elapsed)
 Account& World::createAccount(const std::string& username, const std::string& nickname,
                               const std::string& passwordDigest)
 {
-    Account& account = m_books.add({.username = username, .nickname = nickname});
+    constexpr std::uint32_t kHighSeas = 71; // in config/cityConfig.xml
+    Account& account = m_books.add({.username = username, .nickname = nickname, .city = kHighSeas});
     setPassword(account, passwordDigest);
     account.add(goods::Gold, m_rules.startGold);
     for (const Gift& gift : m_rules.startItems)

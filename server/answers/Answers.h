@@ -9,6 +9,7 @@ class Handlers;
 void addLoginAnswers(Handlers& handlers);
 void addDailyGoldAnswers(Handlers& handlers);
 void addRoomAnswers(Handlers& handlers);
+void addProfileAnswers(Handlers& handlers);
 void addFriendAnswers(Handlers& handlers);
 void addChatAnswers(Handlers& handlers);
 
@@ -17,6 +18,7 @@ inline void addAllAnswers(Handlers& handlers)
     addLoginAnswers(handlers);
     addDailyGoldAnswers(handlers);
     addRoomAnswers(handlers);
+    addProfileAnswers(handlers);
     addFriendAnswers(handlers);
     addChatAnswers(handlers);
 }

@@ -4,6 +4,7 @@
 #include "protoc/CLIENT_VERSION_MANAGER.pb.h"
 #include "protoc/LOGINSRV_CLIENT_FRIEND.pb.h"
 #include "protoc/login_client.pb.h"
+#include "server/Names.h"
 #include "server/Results.h"
 #include "server/World.h"
 #include "server/answers/Answers.h"
@@ -11,28 +12,13 @@
 #include "server/books/Secrets.h"
 #include "server/net/Network.h"
 
-#include <google/protobuf/stubs/common.h>
-
 namespace server {
 namespace {
 
 using namespace com_protocol;
 
-constexpr size_t kMaxNameSize = 32;
 constexpr size_t kMaxDeviceSize = 256;
 constexpr int kFishingGameId = 1;
-
-bool isPlainText(const std::string& text, size_t maxSize)
-{
-    const auto isControl = [](unsigned char byte) { return byte < ' '; };
-    return text.size() <= maxSize && std::none_of(text.begin(), text.end(), isControl) &&
-           google::protobuf::internal::IsStructurallyValidUTF8(text);
-}
-
-bool isValidName(const std::string& name)
-{
-    return !name.empty() && isPlainText(name, kMaxNameSize);
-}
 
 void fillHall(HallData& hall, World& world)
 {
@@ -97,7 +83,7 @@ void registerUser(Client& client, const RegisterUserReq& request)
     RegisterUserRsp answer;
     answer.set_username(request.username());
     answer.set_result(result::Ok);
-    if (!isValidName(request.username()) || !isValidName(request.nickname()))
+    if (!isValidName(request.username()) || !isValidNickname(request.nickname()))
         answer.set_result(result::InvalidName);
     else if (client.world().books().find(request.username()))
         answer.set_result(result::NameTaken);

@@ -20,6 +20,7 @@ void createRobots(Books& books)
                    .nickname = kNicknames[i],
                    .portrait = i % kPortraits,
                    .sex = static_cast<std::int32_t>(i % 2),
+                   .city = rank * 10000 + 1, // the first city of a country each
                    .holdings = {{goods::Gold, 3170 * rank * rank}, {goods::PhoneCard, rank * 7 % 19}},
                    .level = 2 + rank * 2});
     }

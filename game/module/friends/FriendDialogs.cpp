@@ -1,14 +1,15 @@
 #include "game/module/friends/FriendDialogs.h"
 
+#include "game/commonView/UIUserInfoDialog.h"
+
 namespace social {
 
-void showProfile([[maybe_unused]] const UI_UserInfo& info, enOpenReason reason)
+void showProfile(const UI_UserInfo& info, enOpenReason reason)
 {
     constexpr int kProfileZ = 40;
     const auto show = [&](int tag, const char* name) {
-        // SEAM(issue 10): UIUserInfoDialog::createWithInfo(info, reason) in place of the empty node.
         if (!SceneViewManage::getChildFromCurScene(tag))
-            SceneViewManage::addDialog(engine::Node::create(), name, kProfileZ, tag);
+            SceneViewManage::addDialog(UIUserInfoDialog::createWithInfo(info, reason), name, kProfileZ, tag);
     };
     if (reason == enOpenReason_HallSelf || reason == enOpenReason_GameSelf)
         show(kOwnProfileTag, "personal");
