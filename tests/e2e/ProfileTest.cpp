@@ -126,6 +126,16 @@ TEST_F(ProfileTest, AnEditReachesTheLobbyAndTheServerOnClosing)
     EXPECT_EQ(requestCount(lobby_msg::ModifyUserInfoReq), 1);
 }
 
+TEST_F(ProfileTest, ThePlusAsksForTheShopAndLeavesTheProfileOpen)
+{
+    logIn();
+    openOwnProfile();
+    ignore(lobby_msg::MallConfigReq);
+    tap(widget(Dialog::kAddCoinButton));
+    EXPECT_EQ(requestCount(lobby_msg::MallConfigReq), 1);
+    EXPECT_TRUE(shown<Dialog>());
+}
+
 TEST_F(ProfileTest, OddRecordsAreShownOrRefused)
 {
     logIn();
