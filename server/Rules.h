@@ -67,6 +67,8 @@ struct Rules {
     std::uint32_t freeGoldBelow = 1000; // offered to those who own less
     std::uint32_t freeGoldPerDay = 5;
     std::chrono::seconds freeGoldWait = 3s;
+    Gift videoRewardWhenBroke = {goods::Gold, 3000};
+    Gift videoRewardAfterCatch = {goods::LightCannon, 1};
     std::uint32_t giftGold = 500; // what one friend can give another, once a day
 
     // Rooms and seats

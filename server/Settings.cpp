@@ -32,7 +32,8 @@ Settings Settings::load(const std::filesystem::path& packageFolder, const std::f
             .ports = {port("udpServerPort"), port("loginPort"), port("customerPort")},
             .serverId = element->UnsignedAttribute("defaultServerId"),
             .version = text("version"),
-            .defaultPassword = text("defaultPassword")};
+            .defaultPassword = text("defaultPassword"),
+            .catalogue = Catalogue::load(packageFolder)};
 }
 
 } // namespace server

@@ -1,6 +1,8 @@
 // Where the server lives and what it must agree on with the client. Both read the same config/config.xml.
 #pragma once
 
+#include "server/Catalogue.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -21,6 +23,7 @@ struct Settings {
     std::uint32_t serverId = 0;
     std::string version;
     std::string defaultPassword; // of the accounts made for devices
+    Catalogue catalogue;
 
     // Throws std::runtime_error, naming the file, when the package's configuration is missing or incomplete.
     static Settings load(const std::filesystem::path& packageFolder, const std::filesystem::path& dataFolder);

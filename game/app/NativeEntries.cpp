@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "game/game_platform/GamePlatformCenter.h"
+#include "game/game_platform/PayCenter.h"
 #include "game/hall/model/Hall_ModelManage.h"
 #include "game/tools/RoomInfo.h"
 
@@ -51,32 +53,32 @@ void jniUpdateDownAppProgress(int progress, int value)
     engine::scheduler().post([=] { hall::model().updateDownAppProgress(progress, value); });
 }
 
-void jniGooglePayInit(bool /*available*/)
+void jniGooglePayInit(bool available)
 {
-    // SEAM(issue 11): post PayCenter::SetGooglePayInit(available) to the main thread.
+    PayCenter::getInstance()->SetGooglePayInit(available);
 }
 
-void jniGooglePayFail(const std::string& /*transactionId*/, const std::string& /*orderId*/)
+void jniGooglePayFail(const std::string& transactionId, const std::string& orderId)
 {
-    // SEAM(issue 11): PayCenter::HandleGooglePayResult(1, transactionId, 0, orderId, "", "", "").
+    PayCenter::getInstance()->HandleGooglePayResult({PayCenter::kFailed, transactionId, 0, orderId, "", "", ""});
 }
 
-void jniGooglePaySuccess(const std::string& /*transactionId*/, float /*money*/, const std::string& /*orderId*/,
-                         const std::string& /*packageName*/, const std::string& /*productId*/,
-                         const std::string& /*purchaseToken*/)
+void jniGooglePaySuccess(const std::string& transactionId, float money, const std::string& orderId,
+                         const std::string& packageName, const std::string& productId, const std::string& purchaseToken)
 {
-    // SEAM(issue 11): PayCenter::HandleGooglePayResult(0, and the six arguments in order).
+    PayCenter::getInstance()->HandleGooglePayResult(
+        {PayCenter::kPaid, transactionId, money, orderId, packageName, productId, purchaseToken});
 }
 
-void jniGoogleQueryInventoryResults(const std::string& /*inventory*/)
+void jniGoogleQueryInventoryResults(const std::string& inventory)
 {
-    // SEAM(issue 11): PayCenter::HandleGooglePayQueryInventoryResults(inventory).
+    PayCenter::getInstance()->HandleGooglePayQueryInventoryResults(inventory);
 }
 
 void jniVideoPlaySuccess()
 {
     engine::log("platform: ************ videoPlaySuccess!!!!!!");
-    // SEAM(issue 11): GamePlatformCenter::videoPlaySuccess().
+    GamePlatformCenter::videoPlaySuccess();
 }
 
 } // namespace app

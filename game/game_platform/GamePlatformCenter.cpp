@@ -118,9 +118,3 @@ void GamePlatformCenter::_willEnterGame()
     LOG_INFO("will enter game");
     exePlatformHandles(enPlatformHandle_enterGame);
 }
-
-void GamePlatformCenter::_noCoin()
-{
-    LOG_INFO("out of coins");
-    // SEAM(issue 11): unless the scene has tag 778, add UINoCoinsVideoAdsAward (anchor centre, w/2, h/4 - 30, z 51)
-}

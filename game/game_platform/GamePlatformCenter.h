@@ -6,6 +6,7 @@
 #include "engine/base/Notifications.h"
 
 #include <string>
+#include <vector>
 
 /// The moments at which the server is asked whether to show an advertisement.
 enum enClickPoint : int {
@@ -35,6 +36,19 @@ enum enPlatformHandle : int {
     enPlatformHandle_enterGame = 8,
 };
 
+/// Which offer a video was started from.
+enum enVideoClickPoint : int {
+    enVideoClickPoint_noCoins = 1,
+    enVideoClickPoint_catch = 2,
+};
+
+/// An entry of platform/vedioAdsAward.xml.
+struct SVideoAdsAward {
+    int type = 0;
+    int num = 0;
+    std::string desc;
+};
+
 class GamePlatformCenter {
 public:
     static GamePlatformCenter* getInstance();
@@ -61,7 +75,15 @@ public:
     void _openHelp() { IsPopAd(enClickPoint_help); }
     void _openTalk() { IsPopAd(enClickPoint_talk); }
 
-    // SEAM(issue 11): PlatformShootBulletHandle, playVideo, videoPlaySuccess, getVideoAdsAward and their members
+    // Rewarded videos (RewardedVideo.cpp)
+
+    /// The player has caught a fish: once in a long while, offers a video.
+    void PlatformShootBulletHandle(int bulletId);
+    /// `clickPoint` is an enVideoClickPoint.
+    void playVideo(int clickPoint);
+    /// The video was watched to its end. May be called on any thread.
+    static void videoPlaySuccess();
+    const std::vector<SVideoAdsAward>& getVideoAdsAward();
 
 private:
     GamePlatformCenter();
@@ -78,4 +100,6 @@ private:
     void _noCoin();
 
     engine::Observers m_observers;
+    int m_videoClickPoint = 0;
+    std::vector<SVideoAdsAward> m_videoAwards;
 };

@@ -2,6 +2,7 @@
 
 #include "game/app/App.h"
 #include "game/game_platform/GamePlatformCenter.h"
+#include "game/game_platform/PayCenter.h"
 #include "game/game_platform/StoredAccount.h"
 #include "game/hall/model/Hall_ModelManage.h"
 #include "protoc/BUSINESS_OVERSEAS_NOTIFY.pb.h"
@@ -69,19 +70,14 @@ void Platform_MsgHandler::Handler_guanggao(const com_protocol::GetOverseasNotify
     GamePlatformCenter::getInstance()->exePlatformHandles(*handle);
 }
 
-void Platform_MsgHandler::HandlerRspBuyReq(const void* /*data*/, int /*length*/)
+void Platform_MsgHandler::HandlerRspBuyReq(const void* data, int length)
 {
-    // SEAM(issue 11): PayCenter::getInstance()->OnPay
+    PayCenter::getInstance()->OnPay(data, length);
 }
 
-void Platform_MsgHandler::HandlerRechargeResultCheckRsp(const void* /*data*/, int /*length*/)
+void Platform_MsgHandler::HandlerRechargeResultCheckRsp(const void* data, int length)
 {
-    // SEAM(issue 11): PayCenter::getInstance()->HandleRechargeResultCheckRsp
-}
-
-void Platform_MsgHandler::HandlerPlayVideoSuccessRsp(const void* /*data*/, int /*length*/)
-{
-    // SEAM(issue 11): the video reward
+    PayCenter::getInstance()->HandleRechargeResultCheckRsp(data, length);
 }
 
 void Platform_MsgHandler::Handler_Login(const void* data, int length)

@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "game/tools/Check.h"
+#include "host/desktop/TestStore.h"
 
 #include <sodium.h>
 
@@ -63,6 +64,8 @@ DesktopDevice::DesktopDevice(const std::filesystem::path& dataFolder, Browser br
 {
     CHECK_TRUE(sodium_init() >= 0);
 }
+
+DesktopDevice::~DesktopDevice() = default;
 
 std::string DesktopDevice::getMachineCode()
 {
@@ -128,21 +131,29 @@ void DesktopDevice::exePlatformHandles(int handle)
     LOG_INFO("platform handle %d", handle);
 }
 
+void DesktopDevice::openStore()
+{
+    m_store = std::make_unique<TestStore>();
+}
+
 void DesktopDevice::showVideoAds()
 {
-    // SEAM(issue 11): the desktop's stand-in for a video, ending in app::jniVideoPlaySuccess().
+    CHECK_PTR(m_store);
+    m_store->showVideo();
 }
 
-bool DesktopDevice::buyItem(const std::string&, int, const std::string&)
+bool DesktopDevice::buyItem(const std::string& productId, int /*amount*/, const std::string& transactionId)
 {
-    // SEAM(issue 11): the desktop's stand-in store, ending in app::jniGooglePaySuccess or app::jniGooglePayFail.
-    return false;
+    CHECK_PTR(m_store, false);
+    m_store->buy(productId, transactionId);
+    return true;
 }
 
-bool DesktopDevice::queryInventory(const std::string&)
+bool DesktopDevice::queryInventory(const std::string& productIds)
 {
-    // SEAM(issue 11): answer with app::jniGoogleQueryInventoryResults; and call app::jniGooglePayInit after launch.
-    return false;
+    CHECK_PTR(m_store, false);
+    m_store->queryInventory(productIds);
+    return true;
 }
 
 } // namespace desktop

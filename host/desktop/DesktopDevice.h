@@ -8,14 +8,22 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace desktop {
+
+class TestStore;
 
 class DesktopDevice : public app::Device {
 public:
     using Browser = std::function<void(const std::string& url)>;
 
     explicit DesktopDevice(const std::filesystem::path& dataFolder, Browser browser = openInSystemBrowser);
+    ~DesktopDevice() override;
+
+    /// Starts the pretend store and video player. Call it when the game is about to launch: the game hears of it in its
+    /// first frame, by when it has read its configuration.
+    void openStore();
 
     std::string getMachineCode() override;
 
@@ -37,6 +45,7 @@ private:
     std::filesystem::path m_keyFile;
     Browser m_browser;
     std::string m_machineCode;
+    std::unique_ptr<TestStore> m_store;
 };
 
 } // namespace desktop

@@ -43,6 +43,7 @@ int main(int argc, char** argv)
         return fail(error);
 
     desktop::DesktopDevice device(options.dataFolder);
+    device.openStore();
     const auto application = app::appInit(device);
     const bool ran = engine::director().run(*application);
     engine::director().stop();

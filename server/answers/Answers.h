@@ -10,6 +10,8 @@ void addLoginAnswers(Handlers& handlers);
 void addDailyGoldAnswers(Handlers& handlers);
 void addRoomAnswers(Handlers& handlers);
 void addProfileAnswers(Handlers& handlers);
+void addShopAnswers(Handlers& handlers);
+void addRankingAnswers(Handlers& handlers);
 void addFriendAnswers(Handlers& handlers);
 void addChatAnswers(Handlers& handlers);
 
@@ -19,6 +21,8 @@ inline void addAllAnswers(Handlers& handlers)
     addDailyGoldAnswers(handlers);
     addRoomAnswers(handlers);
     addProfileAnswers(handlers);
+    addShopAnswers(handlers);
+    addRankingAnswers(handlers);
     addFriendAnswers(handlers);
     addChatAnswers(handlers);
 }

@@ -112,8 +112,8 @@ void offerFreeGold(Client& client)
     const Rules& rules = client.world().rules();
     NoGoldFreeGiveRsp offer;
     offer.set_result(freeGoldVerdict(client));
-    offer.set_amount(rules.freeGoldPerDay);
-    offer.set_times(freeGoldTakenToday(client) + 1);
+    offer.set_amount(rules.freeGold);
+    offer.set_times(rules.freeGoldPerDay - std::min(freeGoldTakenToday(client), rules.freeGoldPerDay));
     offer.set_seconds(rules.freeGoldWait.count());
     offer.set_gold(rules.freeGold);
     client.send({lobby_msg::FreeGoldOfferRsp, room_msg::FreeGoldOfferRsp}, offer);

@@ -41,6 +41,11 @@ struct Account {
     std::map<std::string, std::int64_t> lastGiftDays;               // by the friend who got it
     std::vector<std::pair<std::string, std::int64_t>> waitingGifts; // from whom, and the day
 
+    std::uint32_t purchasesOpened = 0;
+    std::map<std::uint32_t, std::uint32_t> openPurchases; // the pack of each one not yet checked, by its number
+    std::set<std::uint32_t> packsBought;
+    std::uint32_t phoneCredit = 0; // got in exchange for phone cards, in all
+
     bool operator==(const Account&) const = default;
 
     std::uint64_t count(goods::Type type) const

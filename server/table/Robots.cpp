@@ -22,7 +22,8 @@ void createRobots(Books& books)
                    .sex = static_cast<std::int32_t>(i % 2),
                    .city = rank * 10000 + 1, // the first city of a country each
                    .holdings = {{goods::Gold, 3170 * rank * rank}, {goods::PhoneCard, rank * 7 % 19}},
-                   .level = 2 + rank * 2});
+                   .level = 2 + rank * 2,
+                   .phoneCredit = rank % 5 * 10});
     }
 }
 

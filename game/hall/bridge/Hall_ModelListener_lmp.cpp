@@ -2,6 +2,7 @@
 
 #include "engine/app/Director.h"
 #include "game/hall/view/LoginLayer.h"
+#include "game/hall/view/UIRankingList.h"
 
 namespace hall {
 
@@ -34,14 +35,18 @@ void Hall_ModelListener_lmp::quitRegisterLayer()
     pLayer->removeChild(LoginLayer::kRegisterLayerTag);
 }
 
-void Hall_ModelListener_lmp::updateCoinsRanking(const S_CoinsRanking& /*ranking*/)
+void Hall_ModelListener_lmp::updateCoinsRanking(const S_CoinsRanking& ranking)
 {
-    // SEAM(issue 11): the UIRankingList at scene_tag::kRanking ("rankingListLayer") gets updateCoinsRanking
+    auto* rankingListLayer = dynamic_cast<UIRankingList*>(views().getChildFromCurScene(scene_tag::kRanking));
+    CHECK_PTR(rankingListLayer);
+    rankingListLayer->updateCoinsRanking(ranking);
 }
 
-void Hall_ModelListener_lmp::updatePhoneCardRanking(const S_PhoneCardRanking& /*ranking*/)
+void Hall_ModelListener_lmp::updatePhoneCardRanking(const S_PhoneCardRanking& ranking)
 {
-    // SEAM(issue 11): the UIRankingList at scene_tag::kRanking ("rankingListLayer") gets updatePhoneCardRanking
+    auto* rankingListLayer = dynamic_cast<UIRankingList*>(views().getChildFromCurScene(scene_tag::kRanking));
+    CHECK_PTR(rankingListLayer);
+    rankingListLayer->updatePhoneCardRanking(ranking);
 }
 
 } // namespace hall

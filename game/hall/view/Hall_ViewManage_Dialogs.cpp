@@ -1,35 +1,42 @@
 // The dialogs that open on the lobby scene.
 #include "game/hall/view/Hall_ViewManage.h"
 
+#include "game/commonView/FreeGetDialog.h"
+#include "game/hall/view/ShopmallLayer.h"
+#include "game/hall/view/UIRankingList.h"
+#include "game/hall/view/UISignIn.h"
+
 namespace hall {
 
-void Hall_ViewManage::OpenSignin(const std::vector<RewardItem>& /*days*/, int /*today*/)
+void Hall_ViewManage::OpenSignin(const std::vector<RewardItem>& days, int today)
 {
     if (getChildFromCurScene(scene_tag::kSignin))
         return;
-    // SEAM(issue 11): addDialog(UISignIn::createWithInfo(days, today), "signin", kUpperDialogZ, scene_tag::kSignin);
+    addDialog(UISignIn::createWithInfo(days, today), "signin", kUpperDialogZ, scene_tag::kSignin);
 }
 
-void Hall_ViewManage::Signin(int /*result*/)
+void Hall_ViewManage::Signin(int result)
 {
-    // SEAM(issue 11): the UISignIn at scene_tag::kSignin ("layer") gets signInDealHandle(result)
+    auto* layer = dynamic_cast<UISignIn*>(getChildFromCurScene(scene_tag::kSignin));
+    CHECK_PTR(layer);
+    layer->signInDealHandle(result);
 }
 
-void Hall_ViewManage::OpenShopmall(const shopmallDynamicConfig& /*config*/)
+void Hall_ViewManage::OpenShopmall(const shopmallDynamicConfig& config)
 {
-    // SEAM(issue 11): addDialog(ShopmallLayer::createWithConfig(config), "layer", kUpperDialogZ);
+    addDialog(ShopmallLayer::createWithConfig(config), "layer", kUpperDialogZ);
 }
 
-void Hall_ViewManage::OpenFreeGet(int /*amount*/, int /*times*/, int /*gold*/, int /*seconds*/)
+void Hall_ViewManage::OpenFreeGet(int amount, int times, int gold, int seconds)
 {
     if (getChildFromCurScene(scene_tag::kFreeCoins))
         return;
-    // SEAM(issue 11): addDialog(FreeGetDialog::create(the four), "freeGet", kDialogZ, scene_tag::kFreeCoins);
+    addDialog(FreeGetDialog::create(amount, times, gold, seconds), "freeGet", kDialogZ, scene_tag::kFreeCoins);
 }
 
 void Hall_ViewManage::openRankingList()
 {
-    // SEAM(issue 11): addDialog(UIRankingList::create(), "rankingList", kDialogZ, scene_tag::kRanking);
+    addDialog(UIRankingList::create(), "rankingList", kDialogZ, scene_tag::kRanking);
 }
 
 void Hall_ViewManage::OpenHelper()

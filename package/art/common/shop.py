@@ -1,6 +1,6 @@
 """The shop's offers, from a handful of coins to a hoard, and the coin and digits that many dialogs share."""
 
-from art.ui import icons, treasure
+from art.ui import treasure
 from art.ui.style import COLORS, GOLD_INK, emblem, sparkle
 from paint import circle, digit_map, picture, radial, vertical
 
@@ -56,7 +56,6 @@ GOLD_OFFERS = [
 
 for _number, _draw in enumerate(GOLD_OFFERS, start=1):
     picture(f"common/shop/gold{_number}.png", SIZE, SIZE, _draw)(offer)
-picture("common/shop/gift.png", SIZE, SIZE, on_coins(icons.gift, 2))(offer)
 picture("module/common/jinbi3.png", 96, 96, treasure.coin)(emblem)
 
 

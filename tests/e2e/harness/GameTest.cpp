@@ -111,7 +111,9 @@ void GameTest::launch()
         return;
     startServer();
     startEngine();
+    static_cast<desktop::DesktopDevice&>(*m_device).openStore();
     director().launch(*m_application);
+    srand48(1); // the game has seeded it with the time of day
     runFrame();
 }
 

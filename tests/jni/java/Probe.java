@@ -12,6 +12,13 @@ class Probe {
 
     static void load() { System.loadLibrary("fishing_jni"); }
 
+    static void reportBillingAndPrices() {
+        CompletableFuture.runAsync(() -> {
+            GooglePlayMgr.payInit(true);
+            GooglePlayMgr.queryInventoryResults("1001,0.99 €,");
+        }).join();
+    }
+
     /** From a thread of its own, as the app does. */
     static void callEveryEntry() {
         CompletableFuture.runAsync(() -> {

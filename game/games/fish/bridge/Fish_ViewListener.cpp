@@ -3,6 +3,7 @@
 #include "game/app/Notifications.h"
 #include "game/games/fish/model/Fish_ModelManage.h"
 #include "game/games/fish/module/friend/Fish_FriendsManage.h"
+#include "game/games/fish/module/shopmall/ShopManage.h"
 
 namespace fish {
 
@@ -84,7 +85,10 @@ void Fish_ViewListener::observeModules()
 {
     observeFriends();
     observeChat();
-    // SEAM(issue 11): kOpenShopMallView, with its log line.
+    m_observers.add(notify::kOpenShopMallView, [] {
+        LOG_INFO("***** OpenShopMallView");
+        ShopManage::GetInstance()->GetUIHandler()->clickOpenShopmall();
+    });
 }
 
 void Fish_ViewListener::observeFriends()

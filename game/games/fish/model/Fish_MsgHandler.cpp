@@ -3,6 +3,7 @@
 
 #include "game/games/fish/model/Fish_ModelManage.h"
 #include "game/games/fish/module/friend/Fish_FriendsManage.h"
+#include "game/games/fish/module/shopmall/ShopManage.h"
 #include "game/module/friends/FriendMessages.h"
 #include "game/tools/Numbers.h"
 #include "protoc/CLIENT_BUYU_ENTER_TABLE.pb.h"
@@ -49,7 +50,7 @@ Fish_MsgHandler::~Fish_MsgHandler()
 {
     // The friends module outlives the table.
     friendsModule().m_msgHandler.removeAllMsgObserver();
-    // SEAM(issue 11): the same for the shop module's handler.
+    ShopManage::GetInstance()->GetMsgHandler().removeAllMsgObserver();
 }
 
 bool Fish_MsgHandler::Init()
@@ -60,7 +61,7 @@ bool Fish_MsgHandler::Init()
     registerDialogHandlers();
     friendsModule().m_msgHandler.Init();
     messageModule().m_msgHandler.Init();
-    // SEAM(issue 11): Init() of Shop_MsgHandler.
+    ShopManage::GetInstance()->GetMsgHandler().Init();
     return true;
 }
 

@@ -56,6 +56,10 @@ public:
     ~Fish_MsgHandler() override;
     bool Init();
 
+    /// Credits the player's counter and seat with gold that no catch brings, and so tells the seat's panel here. False,
+    /// and logged, when the player has no seat.
+    static bool grantMyGold(std::int64_t amount, tools::Site site = tools::Site::here());
+
 private:
     /// What merely shows play is not worth catching up on after a while in the background.
     enum Background { kKeep, kDrop };
@@ -79,8 +83,6 @@ private:
     static bool refused(int result);
     /// Credits the player's own counter and seat. Null, and logged, when the player has no seat.
     static const Seat_Player_Info* addMyGold(std::int64_t amount, tools::Site site = tools::Site::here());
-    /// The same for gold that no catch brings, so the seat's panel is told here. False without a seat.
-    static bool grantMyGold(std::int64_t amount, tools::Site site = tools::Site::here());
 
     // Entering and leaving
     void registerRoomHandlers();

@@ -1,6 +1,7 @@
 // Fish arriving, maps changing, and what bullets and beams do to both the fish and the seats' gold.
 #include "game/games/fish/model/Fish_MsgHandler.h"
 
+#include "game/game_platform/GamePlatformCenter.h"
 #include "game/games/fish/model/Fish_ModelManage.h"
 #include "game/tools/Numbers.h"
 #include "protoc/CLIENT_BUYU_ADD_FISH_TRACE.pb.h"
@@ -189,7 +190,7 @@ void Fish_MsgHandler::Handler_HitFish(const ClientBuyuHitFishRsp& rsp)
     else if (wonItem(rsp) == enItemsType_voucher)
         app::globalData().addPropNum(1, enPropNumType_voucher, true);
     showCatch(rsp, modelObserver().getMyCannonBackID());
-    // SEAM(issue 12): GamePlatformCenter::getInstance()->PlatformShootBulletHandle(rsp.bullet_id()).
+    GamePlatformCenter::getInstance()->PlatformShootBulletHandle(static_cast<int>(rsp.bullet_id()));
 }
 
 void Fish_MsgHandler::Handler_PlayerHitFish(const ClientBuyuHitFishNotify& notice)

@@ -1,6 +1,9 @@
 // The dialogs that open over the table.
 #include "game/games/fish/view/Fish_ViewManage.h"
 
+#include "game/commonView/FreeGetDialog.h"
+#include "game/games/fish/module/shopmall/Fish_ShopmallLayer.h"
+
 namespace fish {
 
 namespace {
@@ -27,7 +30,7 @@ void Fish_ViewManage::btnCancelCallback(int kind)
 
 void Fish_ViewManage::OpenShopmall()
 {
-    // SEAM(issue 11): addDialog(ShopmallLayer::create(), "layer", scene_z::kDialog).
+    addDialog(ShopmallLayer::create(), "layer", scene_z::kDialog);
 }
 
 void Fish_ViewManage::OpenSet([[maybe_unused]] int musicVolume, [[maybe_unused]] bool musicOn)
@@ -35,12 +38,12 @@ void Fish_ViewManage::OpenSet([[maybe_unused]] int musicVolume, [[maybe_unused]]
     // SEAM(issue 12): addDialog(SetingLayer::create(musicVolume, !musicOn), "layer", kDialog, scene_tag::kSetDialog).
 }
 
-void Fish_ViewManage::OpenFreeGet([[maybe_unused]] int amount, [[maybe_unused]] int times, [[maybe_unused]] int gold,
-                                  [[maybe_unused]] int seconds)
+void Fish_ViewManage::OpenFreeGet(int amount, int times, int gold, int seconds)
 {
     if (getChildFromCurScene(scene_tag::kFreeGetDialog))
         return;
-    // SEAM(issue 12): addDialog of FreeGetDialog::create(amount, times, gold, seconds), scene_tag::kFreeGetDialog.
+    addDialog(FreeGetDialog::create(amount, times, gold, seconds), "freeGet", scene_z::kDialog,
+              scene_tag::kFreeGetDialog);
 }
 
 void Fish_ViewManage::OpenFanKuiDialog()

@@ -1,0 +1,41 @@
+#include "game/game_platform/VideoOffers.h"
+
+#include "game/game_platform/GamePlatformCenter.h"
+#include "game/tools/ui/ViewKit.h"
+
+engine::Node* VideoOffer::initOffer(const std::string& layout, int buttonTag, const char* buttonName, int clickPoint,
+                                    bool swallows)
+{
+    constexpr int kLayoutTag = 50;
+    constexpr int kLayoutZ = 3;
+    Node* root = tools::ui::addCenteredLayout(*this, layout, kLayoutZ);
+    const auto playVideo = [clickPoint] { GamePlatformCenter::getInstance()->playVideo(clickPoint); };
+    if (!tools::ui::bindButton(root, buttonTag, buttonName, playVideo))
+        return nullptr;
+    root->setTag(kLayoutTag);
+
+    const auto TouchBegan = [this](const engine::Touch&) {
+        run(engine::act::removeSelf());
+        return true;
+    };
+    addTouchListener({.began = TouchBegan, .swallows = swallows});
+    return root;
+}
+
+bool UIVideoAdsAward::init()
+{
+    constexpr int kButton = 10;
+    return initOffer("platform/UIVedioAdsDialog_1.json", kButton, "playVideoBtn1", enVideoClickPoint_catch, true);
+}
+
+bool UINoCoinsVideoAdsAward::init()
+{
+    constexpr int kButton = 30;
+    Node* root =
+        initOffer("platform/UINoCoinsVideoAdsAward_1.json", kButton, "playVideoBtn", enVideoClickPoint_noCoins, false);
+    if (!root)
+        return false;
+    setSize(root->size());
+    root->setPosition(0, 0);
+    return true;
+}
