@@ -82,8 +82,10 @@ void UISignIn::signInDealHandle(int /*result*/)
     if (!mark)
         return;
     mark->setVisible(true);
-    if (auto* button = childOf<engine::Button>(panel, kTakeButton, "pButton"))
+    if (auto* button = childOf<engine::Button>(panel, kTakeButton, "pButton")) {
         button->setTouchEnabled(false);
+        button->setBright(false);
+    }
 }
 
 void UISignIn::signInEffect()

@@ -111,7 +111,7 @@ def gift_marker(c):
 @picture("module/UIRechargeTip/jiahao2.png", 120, 48)
 def plus(c):
     """With room on both sides for the words under its neighbours."""
-    candy(c, GLYPHS["plus"].scaled(0.44).moved(60, 24), "#6be62e", 2, 1.5)
+    candy(c, GLYPHS["plus"].scaled(0.44).moved(76, 24), "#6be62e", 2, 1.5)
 
 
 @picture("module/UIRechargeTip/sclw.png", 204, 280)
