@@ -101,7 +101,7 @@ void EngineTest::writePicture(const std::string& path, int width, int height, Co
 
 } // namespace test
 
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__) || defined(__clang__) // clang has no such macro
 // The GL driver holds memory in its globals to the end. Unloading it would turn that into leaks that are not ours.
 extern "C" int dlclose(void*)
 {

@@ -3,6 +3,7 @@
 #include "engine/base/Immortal.h"
 #include "engine/base/Scheduler.h"
 #include "game/tools/net/Connection.h"
+#include "game/tools/net/Frames.h"
 
 namespace tools::net {
 
@@ -41,6 +42,14 @@ void NetSystem::pushTcpRecvData(Notice_TcpRecvData notice)
 void NetSystem::pushTcpControl(Notice_TcpControl notice)
 {
     engine::scheduler().post([this, notice] { _pushTcpControl(notice); });
+}
+
+void NetSystem::pushFrame(ConnectionSerial connection, Frame frame)
+{
+    if (frame.controlFlag)
+        pushTcpControl({connection, static_cast<CtlFlag>(*frame.controlFlag)});
+    else
+        pushTcpRecvData({connection, frame.msgId, std::move(frame.payload)});
 }
 
 void NetSystem::_pushConnectResult(const Notice_ConnectResult& notice)

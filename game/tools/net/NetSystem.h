@@ -12,6 +12,7 @@
 namespace tools::net {
 
 class Connection;
+struct Frame;
 
 /// Names one attempt to connect. Unlike an address it is never used again, so a late notice finds nobody.
 using ConnectionSerial = std::uint64_t;
@@ -53,6 +54,8 @@ public:
     void pushTcpClose(Notice_TcpClose notice);
     void pushTcpRecvData(Notice_TcpRecvData notice);
     void pushTcpControl(Notice_TcpControl notice);
+    /// One of the two above, whichever the frame calls for.
+    void pushFrame(ConnectionSerial connection, Frame frame);
 
 private:
     void _pushConnectResult(const Notice_ConnectResult& notice);

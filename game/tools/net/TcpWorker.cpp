@@ -128,14 +128,8 @@ bool TcpWorker::RecvData(FrameReader& reader, std::vector<char>& buffer)
         return received < 0 && GetSocketLastError() == EINTR;
 
     reader.append({buffer.data(), static_cast<std::size_t>(received)});
-    while (std::optional<Frame> frame = reader.next()) {
-        report([&] {
-            if (frame->controlFlag)
-                NetSystem::getInstance()->pushTcpControl({m_serial, static_cast<CtlFlag>(*frame->controlFlag)});
-            else
-                NetSystem::getInstance()->pushTcpRecvData({m_serial, frame->msgId, std::move(frame->payload)});
-        });
-    }
+    while (std::optional<Frame> frame = reader.next())
+        report([&] { NetSystem::getInstance()->pushFrame(m_serial, std::move(*frame)); });
     if (reader.isBroken())
         LOG_ERROR("%s:%d sent a frame of impossible length", m_target.host.c_str(), m_target.port);
     return !reader.isBroken();

@@ -28,6 +28,7 @@ public:
     TcpWorker(ConnectionSerial serial, TcpTarget target);
 
     ConnectionSerial serial() const { return m_serial; }
+    const TcpTarget& target() const { return m_target; }
 
     /// Frames queued while connecting go out once the connection stands.
     void PushSendData(_NetData frame);

@@ -1,0 +1,45 @@
+// Makes a hang or a runaway allocation end like any other crash, with the stack of the culprit. It counts processor
+// time, so a busy machine does not set it off.
+#include "tests/fuzz/driver/Driver.h"
+
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+
+namespace fuzz {
+
+namespace {
+
+constexpr int kMostSeconds = 30;
+constexpr long kMostKilobytes = 1500 * 1024;
+
+[[noreturn]] void giveUp(std::string_view why)
+{
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, why.data(), why.size());
+    std::abort();
+}
+
+void everySecond(int)
+{
+    static int seconds = 0;
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    if (usage.ru_maxrss > kMostKilobytes)
+        giveUp("SUMMARY: too much memory\n");
+    if (++seconds > kMostSeconds)
+        giveUp("SUMMARY: too much time\n");
+}
+
+} // namespace
+
+void startWatchdog()
+{
+    std::signal(SIGPROF, everySecond);
+    const itimerval eachSecond{{1, 0}, {1, 0}};
+    ::setitimer(ITIMER_PROF, &eachSecond, nullptr);
+}
+
+} // namespace fuzz

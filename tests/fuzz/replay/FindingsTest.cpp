@@ -1,0 +1,58 @@
+// Replays what the fuzzer (scripts/fuzz) has found. A row passes when the game survives it; most need the sanitizers
+// to fail.
+#include "engine/base/Log.h"
+#include "game/games/fish/view/UILayer.h"
+#include "tests/e2e/harness/Screen.h"
+#include "tests/fuzz/driver/Driver.h"
+#include "tests/fuzz/driver/ServerMessages.h"
+#include "tests/support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Finding {
+    const char* name;
+    std::string script;
+};
+
+void PrintTo(const Finding& finding, std::ostream* out)
+{
+    *out << finding.name;
+}
+
+const Finding kFindings[] = {
+    {"Nothing", "from top-seat"},
+};
+
+class FuzzFindings : public testing::TestWithParam<Finding> {};
+
+TEST_P(FuzzFindings, AreSurvived)
+{
+    fuzz::startWatchdog();
+    fuzz::Driver game;
+    EXPECT_TRUE(game.play(GetParam().script)) << "the script no longer fits the game";
+    game.runOut();
+}
+
+INSTANTIATE_TEST_SUITE_P(, FuzzFindings, testing::ValuesIn(kFindings));
+
+TEST(FuzzDriver, ReachesTheTableAndKnowsEveryMessageThatHasAHandler)
+{
+    fuzz::Driver game;
+    ASSERT_TRUE(game.play("from table"));
+    ASSERT_TRUE(e2e::shown<fish::UILayer>());
+
+    test::LogCapture log;
+    for (const std::string channel : {"lobby", "room"}) {
+        for (int id = 0; id < 256; ++id) {
+            const auto isIt = [&](const auto& message) { return message.channel == channel && message.id == id; };
+            if (std::any_of(fuzz::serverMessages().begin(), fuzz::serverMessages().end(), isIt))
+                continue;
+            game.play("raw " + channel + ' ' + std::to_string(id) + "\nwait 0");
+            EXPECT_EQ(log.takeErrors("no handler"), 1) << channel << ' ' << id << " is handled, but never fuzzed";
+        }
+    }
+}
+
+} // namespace
