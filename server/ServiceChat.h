@@ -1,5 +1,5 @@
 // One connection to the customer service, owned by that connection. It carries XML texts in GB2312, each behind a
-// little-endian length and a marker byte.
+// little-endian length and a marker byte. A robot greets, echoes every line and answers the first.
 #pragma once
 
 #include "server/net/Peer.h"
@@ -14,9 +14,11 @@ public:
 
 private:
     void handle(std::string_view xml);
+    void say(std::string_view sender, std::string_view escapedText);
     void send(std::string_view xml);
 
     Writer m_write;
+    bool m_hasAdvised = false;
 };
 
 } // namespace server

@@ -28,7 +28,7 @@ void setLoginName(const std::string& name)
 
 void setPassword(const std::string& password)
 {
-    engine::settings().setString(kPasswordKey, app::device().protect(password));
+    engine::settings().setString(kPasswordKey, password.empty() ? password : app::device().protect(password));
 }
 
 } // namespace stored_account

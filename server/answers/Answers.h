@@ -7,6 +7,7 @@ class Client;
 class Handlers;
 
 void addLoginAnswers(Handlers& handlers);
+void addFeedbackAnswers(Handlers& handlers);
 void addDailyGoldAnswers(Handlers& handlers);
 void addRoomAnswers(Handlers& handlers);
 void addProfileAnswers(Handlers& handlers);
@@ -18,6 +19,7 @@ void addChatAnswers(Handlers& handlers);
 inline void addAllAnswers(Handlers& handlers)
 {
     addLoginAnswers(handlers);
+    addFeedbackAnswers(handlers);
     addDailyGoldAnswers(handlers);
     addRoomAnswers(handlers);
     addProfileAnswers(handlers);

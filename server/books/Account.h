@@ -30,6 +30,7 @@ struct Account {
     std::uint32_t level = 1;
     std::uint32_t levelExperience = 0;
     std::uint32_t totalExperience = 0;
+    std::uint32_t opinionsSent = 0; // also the id of the latest
     std::uint32_t tasksDone = 0;
     std::map<std::uint32_t, std::uint32_t> taskCatches; // by fish kind
 

@@ -11,7 +11,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, username, passwordHash,
                                                 portrait, sex, city, friends, friendRequests, lastGiftDays,
                                                 waitingGifts, holdings, level, levelExperience, totalExperience,
                                                 tasksDone, taskCatches, lastSigninDay, signinStreak, freeGoldDay,
-                                                freeGoldTaken, purchasesOpened, openPurchases, packsBought, phoneCredit)
+                                                freeGoldTaken, purchasesOpened, openPurchases, packsBought, phoneCredit, opinionsSent)
 
 namespace {
 

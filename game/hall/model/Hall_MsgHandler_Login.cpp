@@ -114,11 +114,13 @@ void Hall_MsgHandler::handleLoginAnswer(const void* data, int length, LoginFor p
         app::globalData().clearItems(); // after a change of user, they are somebody else's
         social::storeItems(rsp.detail_info());
     }
+    // First, since a new friends table is filled through the lobby session.
+    const bool userChanged = adoptChangedUser();
     if (!prepareFriendsTable())
         return;
     storeRooms(rsp.hall_info());
 
-    if (adoptChangedUser()) {
+    if (userChanged) {
         if (app::globalData().m_inGame) {
             // The table's return shows the main screen.
             if (app::IGameStarter* starter = model().gameStarter())

@@ -2,6 +2,10 @@
 #include "game/hall/view/Hall_ViewManage.h"
 
 #include "game/commonView/FreeGetDialog.h"
+#include "game/commonView/LoginDialog.h"
+#include "game/commonView/SetingLayer.h"
+#include "game/commonView/UIHelp.h"
+#include "game/hall/customer_service/CCustomerService.h"
 #include "game/hall/view/ShopmallLayer.h"
 #include "game/hall/view/UIRankingList.h"
 #include "game/hall/view/UISignIn.h"
@@ -43,24 +47,24 @@ void Hall_ViewManage::OpenHelper()
 {
     if (getChildFromCurScene(scene_tag::kHelp))
         return;
-    // SEAM(issue 12): addDialog(UIHelp::create(), "layer", kDialogZ, scene_tag::kHelp);
+    addDialog(UIHelp::create(), "layer", kDialogZ, scene_tag::kHelp);
 }
 
-void Hall_ViewManage::OpenSet(int /*volume*/, bool /*soundOn*/)
+void Hall_ViewManage::OpenSet(int volume, bool soundOn)
 {
-    // SEAM(issue 12): addDialog(SetingLayer::create(volume, !soundOn), "layer", kDialogZ, scene_tag::kSettings);
+    addDialog(SetingLayer::create(volume, !soundOn), "layer", kDialogZ, scene_tag::kSettings);
 }
 
 void Hall_ViewManage::OpenLoginDialog()
 {
     if (getChildFromCurScene(scene_tag::kLoginDialog))
         return;
-    // SEAM(issue 12): addDialog(LoginDialog::create(), "ld", kDialogZ, scene_tag::kLoginDialog);
+    addDialog(LoginDialog::create(), "ld", kDialogZ, scene_tag::kLoginDialog);
 }
 
 void Hall_ViewManage::OpenOnlineService()
 {
-    // SEAM(issue 12): addDialog(CCustomerService::create(), "cus", kDialogZ);
+    addDialog(CCustomerService::create(), "cus", kDialogZ);
 }
 
 } // namespace hall

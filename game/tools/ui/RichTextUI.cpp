@@ -2,6 +2,7 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/scene/Sprite.h"
+#include "game/tools/BaseFunc.h"
 
 #include <bit>
 
@@ -61,6 +62,18 @@ void RichTextUI::insertElement(engine::Ref<RichItem> item)
     if (item)
         m_items.push_back(std::move(item));
     m_needsLayout = true;
+}
+
+void RichTextUI::insertParagraphs(const RichItemText& text)
+{
+    std::vector<std::string> lines;
+    tools::My_SplitString(text.m_text, '\n', lines);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            insertNewLine();
+        insertElement(RichItemText::create(text.m_tag, text.m_color, text.m_opacity, lines[i], text.m_fontSize,
+                                           text.m_indent, text.m_indentFirstLine || i > 0));
+    }
 }
 
 void RichTextUI::insertNewLine()

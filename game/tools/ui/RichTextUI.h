@@ -19,6 +19,8 @@ public:
 
     /// A null item is ignored.
     void insertElement(engine::Ref<RichItem> item);
+    /// Inserts a run in the colour, size and indent of `text` for each of its lines.
+    void insertParagraphs(const RichItemText& text);
     void insertNewLine();
     void clearAll();
     /// Shows only the items of this tag and of tag 0; 0 shows all.

@@ -2,7 +2,12 @@
 #include "game/games/fish/view/Fish_ViewManage.h"
 
 #include "game/commonView/FreeGetDialog.h"
+#include "game/commonView/LoginDialog.h"
+#include "game/commonView/SetingLayer.h"
+#include "game/commonView/UIHelp.h"
 #include "game/games/fish/module/shopmall/Fish_ShopmallLayer.h"
+#include "game/games/fish/view/FanKuiDialog.h"
+#include "game/hall/customer_service/CCustomerService.h"
 
 namespace fish {
 
@@ -33,9 +38,9 @@ void Fish_ViewManage::OpenShopmall()
     addDialog(ShopmallLayer::create(), "layer", scene_z::kDialog);
 }
 
-void Fish_ViewManage::OpenSet([[maybe_unused]] int musicVolume, [[maybe_unused]] bool musicOn)
+void Fish_ViewManage::OpenSet(int musicVolume, bool musicOn)
 {
-    // SEAM(issue 12): addDialog(SetingLayer::create(musicVolume, !musicOn), "layer", kDialog, scene_tag::kSetDialog).
+    addDialog(SetingLayer::create(musicVolume, !musicOn), "layer", scene_z::kDialog, scene_tag::kSetDialog);
 }
 
 void Fish_ViewManage::OpenFreeGet(int amount, int times, int gold, int seconds)
@@ -50,24 +55,24 @@ void Fish_ViewManage::OpenFanKuiDialog()
 {
     if (getChildFromCurScene(scene_tag::kFanKuiDialog))
         return;
-    // SEAM(issue 12): addDialog(FanKuiDialog::create(), "fkDialog", scene_z::kDialog, scene_tag::kFanKuiDialog).
+    addDialog(FanKuiDialog::create(), "fkDialog", scene_z::kDialog, scene_tag::kFanKuiDialog);
 }
 
 void Fish_ViewManage::OpenLoginDialog()
 {
     if (getChildFromCurScene(scene_tag::kLoginDialog))
         return;
-    // SEAM(issue 12): addDialog(LoginDialog::create(), "ld", scene_z::kDialog, scene_tag::kLoginDialog).
+    addDialog(LoginDialog::create(), "ld", scene_z::kDialog, scene_tag::kLoginDialog);
 }
 
 void Fish_ViewManage::OpenOnlineService()
 {
-    // SEAM(issue 12): addDialog(CCustomerService::create(), "cus", scene_z::kDialog).
+    addDialog(CCustomerService::create(), "cus", scene_z::kDialog);
 }
 
 void Fish_ViewManage::OpenHelpDialog()
 {
-    // SEAM(issue 12): addDialog(UIHelp::create(), "uihelp", scene_z::kDialog).
+    addDialog(UIHelp::create(), "uihelp", scene_z::kDialog);
 }
 
 } // namespace fish
