@@ -75,7 +75,7 @@ void Snapshot::serve(std::string_view opening)
     for (int status = 0; ::read(m_socket, &status, sizeof status) > 0;) {
         ::ftruncate(m_report, 0);
         ::lseek(m_report, 0, SEEK_SET);
-        const pid_t player = ::fork();
+        const pid_t player = ::_Fork(); // ASan would prepare a plain fork for threads, which is slow
         if (player == 0) {
             ::dup2(m_report, STDERR_FILENO);
             startWatchdog();
