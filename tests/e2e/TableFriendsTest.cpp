@@ -153,6 +153,28 @@ TEST_F(TableFriendsTest, BubblesStandUprightForTwoSeconds)
     screenshot("table-chat");
 }
 
+TEST_F(TableFriendsTest, WithoutATrumpetTheShopIsOfferedAndTheNextTableStartsAfresh)
+{
+    rules.startItems = {};
+    sitDown();
+    openChat("worldMassageButton");
+    write("Ahoy");
+    tap("sendMessageButton");
+    EXPECT_EQ(boxText(), tableTexts().sonaShortageTips);
+    runFor(0.5);
+    tapCancel();
+
+    // The table ends under the open box.
+    push(room_msg::SystemMessageNotify, message<ClientSystemMessageNotify>("content: 'Old news' mode: 1 type: 0"));
+    leaveTable();
+    sitDown();
+    push(room_msg::DonateGoldNotify,
+         message<ClientFriendDonateGoldNotify>("donateList { username: 'x' month: 4294967295 day: 0 gold: 7 }"));
+    EXPECT_EQ(gold(), rules.startGold + 7);
+    openChat("systemMassageButton");
+    EXPECT_THAT(chatLines(), testing::MatchesRegex("On +sent you 7 gold."));
+}
+
 TEST_F(TableFriendsTest, LookingAtStrangersQuicklyBefriendsNone)
 {
     sitDown();
