@@ -29,4 +29,7 @@ void jniGoogleQueryInventoryResults(const std::string& inventory);
 
 void jniVideoPlaySuccess();
 
+/// The game has no use for the location.
+inline void jniUpdateLocation(const std::string&, const std::string&) {}
+
 } // namespace app

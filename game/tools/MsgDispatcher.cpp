@@ -33,7 +33,8 @@ bool parseBody(google::protobuf::MessageLite& rsp, const void* pData, int len, S
 
 MsgDispatcher* MsgDispatcher::getInstance()
 {
-    return &engine::immortal<MsgDispatcher>();
+    static MsgDispatcher* const m_single = &engine::immortal<MsgDispatcher>();
+    return m_single;
 }
 
 bool MsgDispatcher::registerMsgObserver(enServiceType sType, std::uint16_t msgId, MsgHandler handler,

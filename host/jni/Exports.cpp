@@ -37,9 +37,9 @@ JAVA_METHOD(jboolean, MainActivity, runGame)(JNIEnv* env, jobject, jstring packa
     return ran;
 }
 
-JAVA_METHOD(void, MainActivity, updateLocation)(JNIEnv*, jobject, jstring, jstring)
+JAVA_METHOD(void, MainActivity, updateLocation)(JNIEnv* env, jobject, jstring first, jstring second)
 {
-    // The game has no use for the location.
+    app::jniUpdateLocation(_jstringTocstring(env, first), _jstringTocstring(env, second));
 }
 
 JAVA_METHOD(void, MainActivity, videoPlaySuccess)(JNIEnv*, jobject)

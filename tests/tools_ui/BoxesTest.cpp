@@ -107,6 +107,16 @@ TEST_F(Boxes, TheAutoBoxAndTheWaitLayerLeaveOnTime)
     EXPECT_EQ(m_touchesBehind, 0);
 }
 
+TEST_F(Boxes, AnAnswerThatCameDuringALongFrameIsInTime)
+{
+    const auto waiting = show(WaitNetLayer::create(2, note("timed out")));
+    advance(0.1f);
+    engine::scheduler().post([waiting] { waiting->removeFromParent(); });
+    engine::director().update(3);
+    EXPECT_FALSE(waiting->parent());
+    EXPECT_THAT(m_calls, ElementsAre());
+}
+
 TEST_F(Boxes, LoadingStartsTheGameAtTheTotalAndThenFillsTheBar)
 {
     const auto layer =

@@ -43,6 +43,17 @@ protected:
     RichTextUI* m_view = nullptr;
 };
 
+TEST_F(RichText, WordsStayWholeUnlessOneIsLongerThanAnIndentedLine)
+{
+    m_view->setKeepWordsWhole(true);
+    add("A " + std::string(20, 'W') + " caught something", 0, 30);
+    const auto parts = laidOut();
+    ASSERT_GE(parts.size(), 3u);
+    EXPECT_EQ(parts[0], "A ");
+    EXPECT_GT(parts[1].size(), 10u);
+    EXPECT_THAT(parts.back(), testing::EndsWith("something"));
+}
+
 TEST_F(RichText, ALongRunWrapsBetweenCharactersWithinTheViewAndIndentsLaterLines)
 {
     const std::string text = "WWWWWWWWWWWWWWWWiiiiiiiiiiiiiiiiiiiiiiiiiiiiii 捕鱼捕鱼捕鱼捕鱼捕鱼捕鱼捕鱼捕鱼";

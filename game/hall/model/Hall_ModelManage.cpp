@@ -38,10 +38,9 @@ bool Hall_ModelManage::Init()
 
 void Hall_ModelManage::SetSession(std::shared_ptr<Hall_Session> session)
 {
-    if (session != m_session)
-        friendsModule().forgetRequests();
     if (session == m_session)
         return;
+    friendsModule().forgetRequests();
     if (m_dataCenter.getChangeUserLoginSession() == m_session)
         m_dataCenter.setChangeUserLoginSession(nullptr);
     m_session = std::move(session);

@@ -15,31 +15,28 @@ namespace {
 namespace act = engine::act;
 using tools::ui::place;
 
-/// A build for a platform that wants its own picture before the splash names it here.
-constexpr std::string_view kPlatformPicture;
-
 bool g_splashShown = false;
 
 } // namespace
 
-bool LoginLayer::init()
+bool LoginLayer::init(const std::string& platformPicture)
 {
     if (g_splashShown) {
         _initView();
         return true;
     }
     GamePlatformCenter::getInstance(); // it must be listening before the first login
-    if (!kPlatformPicture.empty())
-        return showPlatformPicture();
+    if (!platformPicture.empty())
+        return showPlatformPicture(platformPicture);
     engine::Sprite* startSprite = showStartPicture();
     if (startSprite)
         tools::ui::coverScreen(*startSprite);
     return startSprite != nullptr;
 }
 
-bool LoginLayer::showPlatformPicture()
+bool LoginLayer::showPlatformPicture(const std::string& picture)
 {
-    auto* platformSprite = place(*this, engine::Sprite::create(std::string(kPlatformPicture)), size().center());
+    auto* platformSprite = place(*this, engine::Sprite::create(picture), size().center());
     CHECK_PTR(platformSprite, false);
     platformSprite->run(
         act::sequence(act::delay(2), act::fadeOut(1), act::call([this] { showStartPicture(); }), act::removeSelf()));

@@ -25,8 +25,12 @@ public:
     static constexpr int kRememberTag = 63; ///< a check box inside the form
     static constexpr int kRegisterLayerTag = 70;
 
-    static engine::Ref<LoginLayer> create() { return engine::make<LoginLayer>(); }
-    bool init();
+    /// A build for a platform that wants its own picture before the splash names it here.
+    static engine::Ref<LoginLayer> create(const std::string& platformPicture = {})
+    {
+        return engine::make<LoginLayer>(platformPicture);
+    }
+    bool init(const std::string& platformPicture);
 
     /// Adds the background and the logo, which the main screen shows too.
     static bool addBackdrop(engine::Node& screen, int logoZOrder);
@@ -39,7 +43,7 @@ public:
     static void QuickBeginHandler(engine::TouchPhase phase);
 
 private:
-    bool showPlatformPicture();
+    bool showPlatformPicture(const std::string& picture);
     engine::Sprite* showStartPicture();
     void _initView();
 };

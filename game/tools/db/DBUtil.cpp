@@ -113,9 +113,10 @@ bool DBUtil::tableIsExist(const std::string& table)
 {
     if (!pDB)
         return false;
+    constexpr char sqlstr[] = "select count(*) from sqlite_master where type = 'table' and name = ?";
     std::vector<std::string> cells;
     Rows rows{cells};
-    lastOutcome = execute("select count(*) from sqlite_master where type = 'table' and name = ?", {table}, &rows);
+    lastOutcome = execute(sqlstr, {table}, &rows);
     return !cells.empty() && leadingInt(cells.front()) > 0;
 }
 

@@ -6,17 +6,7 @@
 
 namespace tools::encryption {
 
-namespace {
-
-TMD5 finish(MD5& context)
-{
-    context.finalize();
-    TMD5 digest;
-    std::copy_n(context.raw_digest(), digest.bytes.size(), digest.bytes.begin());
-    return digest;
-}
-
-} // namespace
+thread_local MD5 My_Md5::m_md5;
 
 std::string TMD5::toString(bool upperCase) const
 {
@@ -29,9 +19,9 @@ std::string TMD5::toString(bool upperCase) const
 
 TMD5 My_Md5::CalculateMD5(const void* data, int length)
 {
-    MD5 context;
-    context.update(data, static_cast<std::size_t>(std::max(length, 0)));
-    return finish(context);
+    m_md5.init();
+    m_md5.update(data, static_cast<std::size_t>(std::max(length, 0)));
+    return finish();
 }
 
 TMD5 My_Md5::CalculateMD5FromFile(const std::string& path)
@@ -39,8 +29,17 @@ TMD5 My_Md5::CalculateMD5FromFile(const std::string& path)
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return {};
-    MD5 context(file);
-    return finish(context);
+    m_md5.init();
+    m_md5.update(file);
+    return finish();
+}
+
+TMD5 My_Md5::finish()
+{
+    m_md5.finalize();
+    TMD5 digest;
+    std::copy_n(m_md5.raw_digest(), digest.bytes.size(), digest.bytes.begin());
+    return digest;
 }
 
 std::string passwordDigest(std::string_view password)

@@ -9,6 +9,8 @@
 
 namespace tools::encryption {
 
+class MD5;
+
 struct TMD5 {
     std::array<std::uint8_t, 16> bytes{};
 
@@ -21,6 +23,11 @@ public:
     static TMD5 CalculateMD5(const void* data, int length);
     /// All zeros when the file cannot be opened.
     static TMD5 CalculateMD5FromFile(const std::string& path);
+
+private:
+    static TMD5 finish();
+
+    static thread_local MD5 m_md5;
 };
 
 /// A password in the form that the login server expects.

@@ -17,10 +17,9 @@ struct RunningWorkers {
     std::condition_variable changed;
     std::set<std::shared_ptr<Worker>> workers;
 
-    RunningWorkers()
-    {
- std::atexit([] { finishWorkers(); });
- }
+    RunningWorkers() { std::atexit(finish); }
+
+    static void finish() { finishWorkers(); }
 
     void add(const std::shared_ptr<Worker>& worker)
     {

@@ -30,7 +30,7 @@ bool MessageBox::initBox(const std::string& layout, int backgroundTag, const std
         label->setFontSize(label->fontSize() - 4);
 
     ShowActionUI(m_root, kPopInScale);
-    swallowTouches(*this);
+    CreateSwallowTouchEvent(this, TouchBegan);
     return true;
 }
 

@@ -19,6 +19,9 @@ protected:
     bool closeWith(int buttonTag, const char* name, Callback callback);
 
 private:
+    /// No touch gets past a box.
+    static bool TouchBegan(const engine::Touch&) { return true; }
+
     engine::Node* m_root = nullptr;
     std::string m_text;
     bool m_answered = false;

@@ -172,7 +172,7 @@ void RichTextUI::placeText(RichItemText& item)
         if (overflows)
             part = fittingStart(part, width, item.m_fontSize, m_room);
         if (overflows && m_keepWordsWhole)
-            part = wholeWords(part, rest, m_room >= this->width());
+            part = wholeWords(part, rest, m_lines.back().empty());
         // An empty line takes one character however narrow it is, so that every pass makes progress.
         if (part.empty() && m_lines.back().empty())
             part = engine::utf8::prefix(rest, 1);

@@ -1,5 +1,6 @@
 #include "game/tools/ui/WaitNetLayer.h"
 
+#include "engine/base/Scheduler.h"
 #include "engine/scene/Sprite.h"
 #include "game/tools/ui/ViewKit.h"
 
@@ -27,9 +28,12 @@ bool WaitNetLayer::init(float seconds, std::function<void()> onTimeOut)
 
 void WaitNetLayer::timeOverHandler()
 {
-    if (m_onTimeOut)
-        m_onTimeOut();
-    removeFromParent();
+    // After a long frame the answer may be waiting in the main-thread queue. It goes first, and removes the layer.
+    engine::scheduler().post([self = engine::Ref(this)] {
+        if (self->parent() && self->m_onTimeOut)
+            self->m_onTimeOut();
+        self->removeFromParent();
+    });
 }
 
 } // namespace tools::ui
