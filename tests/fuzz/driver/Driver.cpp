@@ -1,10 +1,12 @@
 #include "tests/fuzz/driver/Driver.h"
 
+#include "engine/base/Notifications.h"
 #include "engine/base/Settings.h"
 #include "engine/gfx/Gl.h"
 #include "engine/input/Input.h"
 #include "engine/ui/TextField.h"
 #include "game/app/GameApplication.h"
+#include "game/app/NativeEntries.h"
 #include "game/games/fish/view/NoviceGuidLayer.h"
 #include "game/tools/net/Frames.h"
 #include "host/desktop/DesktopDevice.h"
@@ -27,6 +29,20 @@ using tools::net::dataFrame;
 
 /// A longer wait makes longer frames, as a slow machine would.
 constexpr int kMostFramesInWait = 16;
+
+/// Opens no browser, and sells everything at once.
+class TestDevice : public desktop::DesktopDevice {
+public:
+    explicit TestDevice(const std::filesystem::path& data) : DesktopDevice(data, [](const std::string&) {}) {}
+
+    bool queryInventory(const std::string&) override { return true; }
+    bool buyItem(const std::string& productId, int, const std::string& transactionId) override
+    {
+        app::jniGooglePaySuccess(transactionId, 1, "order", "package", productId, "token");
+        return true;
+    }
+    void showVideoAds() override { app::jniVideoPlaySuccess(); }
+};
 
 std::string_view takeWord(std::string_view& text)
 {
@@ -155,7 +171,8 @@ bool playStep(std::string_view rest)
 {
     const std::string_view verb = takeWord(rest);
     // Whoever touches the window has brought it back.
-    for (const std::string_view byHand : {"press", "tap", "hold", "drag", "back", "type", "fill", "restore"}) {
+    for (const std::string_view byHand :
+         {"press", "command", "tap", "hold", "drag", "back", "type", "fill", "restore"}) {
         if (verb == byHand)
             director().setInBackground(false);
     }
@@ -164,6 +181,8 @@ bool playStep(std::string_view rest)
         wait(takeNumber(rest));
     } else if (verb == "press") {
         return press(rest);
+    } else if (verb == "command") {
+        engine::post(engine::Notification<>{rest});
     } else if (verb == "tap") {
         test::tap(takePoint(rest));
     } else if (verb == "hold") {
@@ -212,9 +231,10 @@ Driver::Driver()
     engine::g_hasGlContext = false; // textures take no memory
 
     engine::settings().setBool(fish::NoviceGuidLayer::kSeenKey, true);
-    m_device = std::make_unique<desktop::DesktopDevice>(m_data.path(), [](const std::string&) {});
+    m_device = std::make_unique<TestDevice>(m_data.path());
     m_application = app::appInit(*m_device);
     director().launch(*m_application);
+    app::jniGooglePayInit(true);
     ::srand48(1);
 }
 

@@ -12,6 +12,7 @@
 //     refuse                  the next attempt to connect fails
 //     wait SECONDS            frames run; messages with no wait between them arrive in one frame
 //     press NAME | NUMBER     taps a widget: by name, or counting those within reach from the front
+//     command NAME            posts what a button would, such as `openSetView`
 //     tap X Y | hold X Y | drag X Y X Y | back | type BYTES | fill BYTES (every text field) | minimise | restore
 //     times N STEP | quit
 #pragma once

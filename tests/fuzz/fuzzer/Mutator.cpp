@@ -9,7 +9,7 @@ namespace fuzz {
 
 namespace {
 
-constexpr std::size_t kMostSteps = 160;
+constexpr std::size_t kMostSteps = 240;
 
 std::vector<std::string> linesOf(std::string_view text)
 {
@@ -44,14 +44,15 @@ void mutate(Script& script, unsigned seed)
     StepMaker maker(seed);
     std::vector<std::string>& steps = script.steps;
     std::erase(steps, "quit");
-    if (steps.empty() || maker.chance(10)) {
-        script.opening = maker.pick<std::string_view>(
-            {"splash", "doorstep", "lobby", "lobby", "lobby", "table", "table", "table", "top-seat", "top-seat"});
+    if (steps.empty() || maker.chance(50)) {
+        script.opening =
+            maker.pick<std::string_view>({"splash", "doorstep", "lobby", "lobby", "lobby", "lobby", "table", "table",
+                                          "table", "table", "top-seat", "top-seat", "top-seat"});
         steps.clear();
     }
 
     // A fork costs as much as dozens of steps, so each mutation changes a lot.
-    for (int changes = 4 + maker.below(30); changes > 0; --changes) {
+    for (int changes = 10 + maker.below(30); changes > 0; --changes) {
         const auto place = steps.begin() + maker.below(steps.size() + 1);
         if (place == steps.end() || maker.chance(45)) {
             const std::vector<std::string> added = linesOf(maker.someSteps(script.opening));

@@ -38,6 +38,9 @@ std::string summaryIn(int report)
     std::string text(static_cast<std::size_t>(::lseek(report, 0, SEEK_END)), '\0');
     ::pread(report, text.data(), text.size(), 0);
     std::string_view summary = std::string_view(text).substr(std::min(text.find("SUMMARY: "), text.size()));
+    // Every abort has the same summary; the line before the report says why.
+    if (summary.starts_with("SUMMARY: AddressSanitizer: ABRT"))
+        summary = text;
     if (summary.find(" leaked in ") != std::string_view::npos)
         return "SUMMARY: leak";
     return summary.empty() ? "died without a report" : std::string(takeUntil('\n', summary));

@@ -7,6 +7,7 @@
 
 #include <google/protobuf/message.h>
 #include <google/protobuf/stubs/strutil.h>
+#include <google/protobuf/text_format.h>
 
 namespace fuzz {
 
@@ -39,20 +40,22 @@ std::string StepMaker::someSteps(std::string_view opening)
     const bool inLobby = opening == "splash" || opening == "lobby";
     const std::string channel = chance(inLobby ? 95 : 15) ? "lobby" : "room";
 
-    if (chance(55))
+    if (opening != "splash" && chance(30))
+        return sceneSteps(inLobby);
+    if (chance(60))
         return messageSteps(channel);
-    if (chance(65))
+    if (chance(45))
         return playerSteps();
     if (chance(30))
         return waitStep();
-    if (chance(35))
-        return serviceSteps();
     if (chance(55))
         return brokenStep(channel);
     if (chance(30))
         return "minimise\n" + messageSteps(channel) + "restore\n" + waitStep();
     if (chance(25))
         return pick<Text>({"close lobby\n", "close room\n", "close service\n", "refuse\n"});
+    if (opening == "doorstep" && chance(70))
+        return sittingDownSteps(below(4));
     if (opening == "splash")
         return chance(50) ? openingSteps("lobby") : messageStep(anyMessage("directory"));
     return (inLobby ? "press beginGame\n" : "room QuitRsp\n") + waitStep() + sittingDownSteps(below(4));
@@ -84,12 +87,14 @@ std::string StepMaker::messageSteps(std::string_view channel)
     return steps + (chance(30) ? waitStep() + playerSteps() : "");
 }
 
-std::string StepMaker::messageStep(const ServerMessage& message)
+std::string StepMaker::messageStep(const ServerMessage& message, const std::string& givenFields)
 {
     m_wildness = pick({0, 10, 30, 80});
     const auto body = message.parse("");
-    if (body)
+    if (body) {
         fill(*body);
+        google::protobuf::TextFormat::MergeFromString(givenFields, body.get());
+    }
     return stepFor(message, body.get()) + '\n';
 }
 
@@ -133,7 +138,7 @@ std::string StepMaker::brokenStep(std::string_view channel)
 
 std::string StepMaker::serviceSteps()
 {
-    std::string steps = chance(60) ? "press serviceBtn\nwait 0.3\n" : "";
+    std::string steps;
     do {
         std::string xml = std::string("<body name=\"") +
                           pick<Text>({"Msg", "Msg", "Msg", "Msg", "ValidateSuccess", "ValidateFailed", "AnswerLeave",

@@ -33,7 +33,8 @@ public:
 
 private:
     std::string messageSteps(std::string_view channel);
-    std::string messageStep(const ServerMessage& message);
+    std::string messageStep(const ServerMessage& message, const std::string& givenFields = {});
+    std::string sceneSteps(bool inLobby);
     std::string brokenStep(std::string_view channel);
     std::string serviceSteps();
     std::string playerSteps();
