@@ -1,7 +1,10 @@
 // What single messages do to a table, above all those that the stand-in would never send.
+#include "engine/ui/Button.h"
 #include "game/games/fish/model/Fish_ModelManage.h"
+#include "game/games/fish/view/FishLayer.h"
 #include "game/games/fish/view/FishManage.h"
 #include "game/games/fish/view/UILayer.h"
+#include "game/games/fish/view/UIMenuLayer.h"
 #include "protoc/CLIENT_BUYU_ADD_FISH_TRACE.pb.h"
 #include "protoc/CLIENT_BUYU_ENTER_TABLE.pb.h"
 #include "protoc/CLIENT_BUYU_HIT_FISH.pb.h"
@@ -41,6 +44,15 @@ protected:
     void bobJoins()
     {
         send<ClientBuyuEnterTableNotify>(room_msg::EnterTableNotify, "add_player " + player("bob", "1"));
+    }
+    void dropFlower(int id, int points)
+    {
+        std::string fields = "prop_id: " + std::to_string(id) +
+                             " init_count: 1000 prop_kind: 6 is_bezier: false is_regular: false is_immortal: false "
+                             "begin_queue_id: 11 fish_color: 4 in_is_cloud: false in_ornament_id: 9 build_time: 0";
+        for (int i = 0; i < points; ++i)
+            fields += " init_y: 300 init_x: " + std::to_string(i * 200);
+        send<ClientBuyuAddPropTraceNotify>(room_msg::AddPropTraceNotify, "prop_trace_notify {" + fields + "}");
     }
     static std::int64_t counter(enPropNumType type) { return app::globalData().getPropNum(type); }
     static UILayer& cannons() { return *tableView().uiLayer(); }
@@ -89,12 +101,7 @@ TEST_F(TableMessages, APropKeepsOnlyThePointsThatCame)
 {
     sitDown();
     for (const auto& [id, points, kept] : {std::tuple(1, 40, 32), std::tuple(2, 3, 3)}) {
-        std::string fields = "prop_id: " + std::to_string(id) +
-                             " init_count: 1000 prop_kind: 5 is_bezier: false is_regular: false is_immortal: false "
-                             "begin_queue_id: 11 fish_color: 4 in_is_cloud: false in_ornament_id: 9 build_time: 0";
-        for (int i = 0; i < points; ++i)
-            fields += " init_y: 300 init_x: " + std::to_string(i * 200);
-        send<ClientBuyuAddPropTraceNotify>(room_msg::AddPropTraceNotify, "prop_trace_notify {" + fields + "}");
+        dropFlower(id, points);
         const tagServerPropTrace* trace = tableView().GetFishManage()->getPropTrace(id);
         ASSERT_TRUE(trace);
         EXPECT_EQ(trace->InitCount, kept);
@@ -124,6 +131,71 @@ TEST_F(TableMessages, AnotherPlayerComesChangesCannonGetsAFlowerAndGoes)
 
     send<ClientBuyuQuitNotify>(room_msg::QuitNotify, "username: 'bob'");
     EXPECT_FALSE(cannons().IsCannonBackVisible(enCannonBack_ID_1));
+}
+
+TEST_F(TableMessages, AnotherPlayersCatchesPayThatSeatEvenForFishThatAreNotInSight)
+{
+    sitDown();
+    bobJoins();
+    const std::int64_t mine = gold();
+    const int hurt = spawn(23);
+    const int caught = spawn(9);
+    send<ClientBuyuLightHitFishNotify>(room_msg::LightHitFishNotify,
+                                       "username: 'bob' light_id: 1 get_gold: 70 catch_fish_kind_list: [9, 9] "
+                                       "catch_fish_gold_list: [30, 40] catch_fish_id_list: [9999, " +
+                                           std::to_string(caught) + "] dying_fish_id_list: [9998, " +
+                                           std::to_string(hurt) + "]");
+    EXPECT_FALSE(isSwimming(caught));
+    EXPECT_TRUE(showsText("170"));
+    runFor(0.4);
+    EXPECT_LT(tableView().fishLayer()->findFish(hurt)->color().g, 128);
+
+    send<ClientBuyuHitFishNotify>(room_msg::HitFishNotify,
+                                  "username: 'bob' bullet_id: 1 get_gold: 7 catch_fish_id_list: 9999");
+    EXPECT_TRUE(showsText("177"));
+    send<ClientBuyuLightHitFishNotify>(room_msg::LightHitFishNotify,
+                                       "username: 'bob' light_id: 2 get_gold: 1 catch_fish_id_list: " +
+                                           std::to_string(hurt));
+    EXPECT_EQ(log.takeErrors("catch_fish_kind_list_size"), 1);
+    EXPECT_TRUE(isSwimming(hurt));
+    EXPECT_EQ(gold(), mine);
+}
+
+TEST_F(TableMessages, ACaughtPropCountsOnlyForThePlayerWhoCaughtIt)
+{
+    sitDown();
+    bobJoins();
+    dropFlower(1, 5);
+    dropFlower(2, 5);
+    const int flowers = app::globalData().getItemNum(enItemsType_flower);
+    answerWith(room_msg::HitPropReq,
+               message<ClientBuyuHitPropRsp>("result: 0 bullet_id: 8 catch_prop_id_list: 1 catch_prop_kind_list: 6"));
+
+    cannons().Recv_ShootBullet(0, 8, 1, mySeat(), false, kNoFish);
+    tableView().GetFishManage()->Crash_Fish_Item({{bulletTagOf(8), {1}}});
+    settle();
+    EXPECT_EQ(lastRequest<ClientBuyuHitPropReq>(room_msg::HitPropReq).ShortDebugString(),
+              "bullet_id: 8 prop_kind_list: 6 prop_id_list: 1");
+    send<ClientBuyuHitPropNotify>(room_msg::HitPropNotify,
+                                  "username: 'bob' bullet_id: 9 catch_prop_id_list: [2, 3] catch_prop_kind_list: 6");
+    EXPECT_EQ(app::globalData().getItemNum(enItemsType_flower), flowers + 1);
+    EXPECT_TRUE(tableView().fishLayer()->children().empty());
+}
+
+TEST_F(TableMessages, ARefusedItemGivesItsButtonBack)
+{
+    sitDown();
+    for (const auto& [type, tag] : {std::pair(enItemsType_lightCannon, UIMenuLayer::kLightButton),
+                                    std::pair(enItemsType_lockBullet, UIMenuLayer::kLockButton)}) {
+        answerWith(room_msg::UsePropReq, message<ClientBuyuUsePropRsp>("result: 1 prop_type: " + std::to_string(type)));
+        const auto* button = tableView().menuLayer()->child<engine::Button>(tag);
+        tap(button);
+        EXPECT_TRUE(showsText(app::globalData().getItemInfo(type)->name + tableTexts().itemShortageTips));
+        EXPECT_TRUE(button->isEnabled());
+        runFor(0.5);
+        tapCancel();
+        runFor(0.5);
+    }
 }
 
 TEST_F(TableMessages, ARobotHoldsFireOverAnEmptySeaAndStopsWhenItLeaves)

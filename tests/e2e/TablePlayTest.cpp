@@ -191,6 +191,17 @@ TEST_P(TablePlay, ANewMapMakesARobotFireItsLightCannonAtTheBiggestFish)
     EXPECT_THAT(report.creq().fish_kind_list(), testing::ElementsAre(kWhale));
 }
 
+TEST_P(TablePlay, TheClientsOwnRobotDriverFiresWithoutARequest)
+{
+    rules.minRobots = rules.maxRobots = 3;
+    sitDown();
+    spawn(kWhale); // too few fish for the server's robots
+    for (int turn = 0; turn < 30; ++turn)
+        tableModel().RobotManager(0);
+    waitUntil([] { return !cannons().IsNoneBullet(); }, 1);
+    EXPECT_EQ(shots() + requestCount(room_msg::ShootBulletProxyReq), 0);
+}
+
 TEST_P(TablePlay, AMapChangeTakesTheOldFishAwayAndASecondOneEndsTheRunningSlide)
 {
     sitDown();

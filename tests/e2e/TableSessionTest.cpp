@@ -2,9 +2,11 @@
 #include "engine/audio/Audio.h"
 #include "game/app/Notifications.h"
 #include "game/games/fish/model/Fish_ModelManage.h"
+#include "game/games/fish/view/UILuckyDraw.h"
 #include "game/hall/view/RoomHallLayer.h"
 #include "protoc/CLIENT_BUYU_QUIT.pb.h"
 #include "protoc/CLIENT_ENTER_ROOM_VERIFY.pb.h"
+#include "protoc/CLIENT_VERSION_MANAGER.pb.h"
 #include "server/World.h"
 #include "tests/e2e/harness/TableTest.h"
 
@@ -80,6 +82,56 @@ TEST_F(TableSession, ARoomThatGivesNoSeatCanBeTriedAgain)
     }
 }
 
+TEST_F(TableSession, ASeatAskedForFromTheSceneMustComeInTime)
+{
+    sitDown();
+    ignore(room_msg::EnterTableReq);
+    engine::post(notify::kClickBeginGame);
+    runFor(1.5);
+    EXPECT_EQ(requestCount(room_msg::EnterTableReq), 2);
+    waitUntil([] { return engine::director().isQuitting(); }, 1);
+}
+
+TEST_F(TableSession, OnlyTheCurrentVersionGoesOnToTheVerification)
+{
+    sitDown();
+    ignore(room_msg::VerifyReq);
+    const std::string version = app::globalData().m_globalConfig.version;
+    const auto check = [this](int kind, const std::string& newest) {
+        answerWith(room_msg::VersionCheckReq,
+                   message<ClientCheckVersionRsp>("flag: " + std::to_string(kind) + " new_version: '" + newest +
+                                                  "' new_file_url: 'https://example.org/new'"));
+        tableModel()._VersionCheck();
+        runFor(0.5);
+    };
+    check(1, "99");
+    EXPECT_EQ(lastRequest<ClientCheckVersionReq>(room_msg::VersionCheckReq).cur_version(), version);
+    EXPECT_EQ(boxText(), tableTexts().versionUpdateTips2);
+    tapCancel();
+    EXPECT_EQ(requestCount(room_msg::VerifyReq), 1);
+
+    check(0, version);
+    EXPECT_EQ(requestCount(room_msg::VerifyReq), 2);
+
+    check(0, "99");
+    EXPECT_EQ(boxText(), tableTexts().versionUpdateTips1);
+    EXPECT_FALSE(engine::director().isQuitting());
+    tapCancel();
+    EXPECT_TRUE(engine::director().isQuitting());
+}
+
+TEST_F(TableSession, LeavingInTheMiddleOfALuckyDrawBringsTheLobbysMusicBack)
+{
+    openRoomList();
+    const std::string lobbyMusic = engine::audio().currentMusic();
+    ASSERT_NE(lobbyMusic, "");
+    sitDown();
+    modelObserver().popTaskLuckyDraw(enTaskMode_open);
+    ASSERT_TRUE(shown<UILuckyDraw>());
+    leaveTable();
+    EXPECT_EQ(engine::audio().currentMusic(), lobbyMusic);
+}
+
 TEST_F(TableSession, LeavingNeedsNoAnswer)
 {
     sitDown();
@@ -90,6 +142,7 @@ TEST_F(TableSession, LeavingNeedsNoAnswer)
 
 TEST_F(TableSession, APlayerWhoIsPutOutReadsWhyBeforeTheLobbyReturns)
 {
+    rules.minRobots = rules.maxRobots = 1; // which must fall silent meanwhile
     sitDown();
     push(room_msg::ForceQuitNotify, message<ClientPlayerQuitNotify>(R"(info: "Idle for too long")"));
     runFor(3);

@@ -144,6 +144,17 @@ TEST_F(Shooting, ALockBulletPassesOtherFishAndOnlyAnOwnMissDropsTheLock)
     EXPECT_TRUE(ui().IsNoneBullet());
 }
 
+TEST_F(Shooting, ALockBulletWhoseFishIsCaughtMeanwhileJustOpensItsNet)
+{
+    sitAt(kBottomLeft);
+    addStillFish(1, 3, {900, 600});
+    ui().Recv_ShootBullet(0, 20, 1, kBottomLeft, true, 1);
+    fishes().HitFish(1, 5, kNoItem, kBottomLeft, true);
+    advance(1);
+    EXPECT_TRUE(ui().IsNoneBullet());
+    EXPECT_TRUE(hits.empty());
+}
+
 TEST_F(Shooting, ABeamReportsAllItsFishOnceAndTheCannonReturnsToNormal)
 {
     sitAt(kTopRight);

@@ -48,7 +48,6 @@ void TableTest::waitForTable()
 
 void TableTest::leaveTable()
 {
-    log.allow("session=nullptr"); // robots and bullets carry on for the one frame between the answer and the lobby
     pressBack();
     runFor(0.5);
     tapOk();

@@ -7,19 +7,7 @@
 
 namespace fish {
 
-void Fish_ViewListener::Init()
-{
-    observePlay();
-    observeMenus();
-    observeModules();
-}
-
 namespace {
-
-IFish_UIHandler& ui()
-{
-    return *tableModel().GetUIHandler();
-}
 
 IFriends_UIHandler& friends()
 {
@@ -33,102 +21,158 @@ IMessage_UIHandler& chat()
 
 } // namespace
 
-void Fish_ViewListener::observePlay()
+void Fish_ViewListener::Init()
 {
     using namespace notify;
-    m_observers.add(kShotBullet, [](const ShotBulletInfo& shot) {
-        ui().shotBullet(shot.angle, shot.bulletRate, shot.isLock, shot.lockFishId);
-    });
-    m_observers.add(kShotLight, [](float angle) { ui().shotLight(angle); });
-    m_observers.add(kFishBulletCrash, [](const CrashInfo& crash) { ui().FishBulletCrash(crash); });
-    m_observers.add(kLightBulletCrash, [](const Crash_Light_Fish& crash) { ui().FishLightCrash(crash); });
-    m_observers.add(kItemBulletCrash, [](const Crash_Bullet_Item& crash) { ui().ItemBulletCrash(crash); });
-    m_observers.add(kChangeBulletPower, [](int rate) { ui().ChangeBulletPower(rate); });
-    m_observers.add(kUseTool, [](const UseToolInfo& use) { ui().UseTool(use.target, use.type); });
-    m_observers.add(kClickAutoFire, [] { ui().clickAutoFire(); });
+    m_observers.add(kShotBullet, ShotBullot);
+    m_observers.add(kShotLight, ShotLight);
+    m_observers.add(kFishBulletCrash, FishBulletCrash);
+    m_observers.add(kLightBulletCrash, FishLightCrash);
+    m_observers.add(kItemBulletCrash, BulletItemCrash);
+    m_observers.add(kChangeBulletPower, ChangeBulletPower);
+    m_observers.add(kUseTool, UseTool);
+    m_observers.add(kClickAutoFire, ClickAutoFire);
 
-    m_observers.add(kClickBeginGame, [] { ui().clickBeginGame(); });
-    m_observers.add(kEnterGameSuccessed, [] { ui().EnterGame_Successed(); });
-    m_observers.add(kLeavingGameRoom, [] { ui().LeavingGameRoom(); });
-    m_observers.add(kReleaseFishData, [] { tableModel().ReleaseData(); });
+    m_observers.add(kClickBeginGame, Click_BeginGame);
+    m_observers.add(kEnterGameSuccessed, EnterGame_Successed);
+    m_observers.add(kLeavingGameRoom, LeavingGameRoom);
+    m_observers.add(kReleaseFishData, ReleaseFishData);
+
+    m_observers.add(kOpenSetView, OpenSetView);
+    m_observers.add(app::notify::kOpenVoice, OpenVoice);
+    m_observers.add(app::notify::kCloseVoice, CloseVoice);
+    m_observers.add(app::notify::kClickChangeUser, ClickChangeUser);
+    m_observers.add(kOpenHelp, Click_OpenHelp);
+    m_observers.add(kOpenTaskDialog, Click_OpenTaskDialog);
+    m_observers.add(kTakeTaskAward, click_TakeTaskAward);
+
+    m_observers.add(kOpenFriendView, OpenFriendView);
+    m_observers.add(kClickShowUserInfo, ClickShowUserInfoView);
+    m_observers.add(kClickOpenUser, Click_OpenUser);
+    m_observers.add(kClickGetUserBaseInfo, Click_GetUserBaseInfo);
+    m_observers.add(app::notify::kClickAddFriend, Click_AddFriend);
+    m_observers.add(kFriendAddRsp, Click_AddFriendRsp);
+    m_observers.add(app::notify::kClickDelFriend, Click_DelFriend);
+    m_observers.add(kClickDonateGold, Click_DonateGold);
+
+    m_observers.add(kClickOpenMessage, Click_OpenMessage);
+    m_observers.add(kSendPrivateMessage, Click_SendPrivateMessage);
+    m_observers.add(kSendRoomMessage, Click_SendRoomMessage);
+    m_observers.add(kSendWorldMessage, Click_SendWorldMessage);
+
+    m_observers.add(kOpenShopMallView, OpenShopMallView);
+    m_observers.add(kExchangePhoneCard, Fish_ExchangePhoneCard);
+    m_observers.add(kExchangeRealItem, Fish_ExchangeRealItem);
+    m_observers.add(kOpenFreeGet, Fish_Click_OpenFreeGet);
+    m_observers.add(app::notify::kClickFreeGet, ClickFreeGet);
+    m_observers.add(app::notify::kClickOpenShopmallFreeGet, ClickOpenShopmall_freeGet);
+
+    m_observers.add(kOpenFanKuiView, openFanKuiView);
+    m_observers.add(kWriteNewFanKui, ClickSendCommitFanKui);
+    m_observers.add(kAppendFanKui, AppendFanKui);
+    m_observers.add(kOpenServiceDialog, openServiceDialog);
+    m_observers.add(app::notify::kOpenOnlineService, Click_OpenOnlineService);
 }
 
-void Fish_ViewListener::observeMenus()
+IFish_UIHandler& Fish_ViewListener::ui()
 {
-    using namespace notify;
-    m_observers.add(kOpenSetView, [] { ui().OpenSetView(); });
-    m_observers.add(kOpenHelp, [] { ui().Click_OpenHelp(); });
-    m_observers.add(kOpenTaskDialog, [] { ui().OpenTaskDialog(); });
-    m_observers.add(kTakeTaskAward, [] { ui().click_TakeTaskAward(); });
-    m_observers.add(kOpenFreeGet, [] { ui().Fish_Click_OpenFreeGet(); });
-    m_observers.add(kOpenServiceDialog, [] { ui().openServiceDialog(); });
-
-    m_observers.add(kOpenFanKuiView, [] { ui().OpenFanKuiView(); });
-    m_observers.add(kWriteNewFanKui, [](const FanKuiPostInfo& post) { ui().CommitFanKui(post.number, post.text); });
-    m_observers.add(kAppendFanKui, [](const FanKuiPostInfo& post) { ui().AppendFanKui(post.number, post.text); });
-    m_observers.add(kExchangePhoneCard, [](const PhoneCardExchangeForm& form) {
-        ui().Fish_ExchangePhoneCard(form.exchangeId, form.phone);
-    });
-    m_observers.add(kExchangeRealItem, [](const GoodsExchangeForm& form) {
-        ui().Fish_ExchangeRealItem(form.exchangeId, form.name, form.phone, form.address);
-    });
-
-    // The lobby hears these too. "CloseVoice" it deals with alone, for both.
-    m_observers.add(app::notify::kOpenVoice, [] { ui().OpenVoice(); });
-    m_observers.add(app::notify::kClickChangeUser, [] { ui().OpenLoginDialog(); });
-    m_observers.add(app::notify::kClickFreeGet, [] { ui().getFreeCoin(); });
-    m_observers.add(app::notify::kClickOpenShopmallFreeGet, [] { ui().ClickOpenShopmall_freeGet(); });
-    m_observers.add(app::notify::kOpenOnlineService, [] { ui().ClickOpenOnlineService(); });
+    return *tableModel().GetUIHandler();
 }
 
-void Fish_ViewListener::observeModules()
+void Fish_ViewListener::ShotBullot(const ShotBulletInfo& shot)
 {
-    observeFriends();
-    observeChat();
-    m_observers.add(notify::kOpenShopMallView, [] {
-        LOG_INFO("***** OpenShopMallView");
-        ShopManage::GetInstance()->GetUIHandler()->clickOpenShopmall();
-    });
+    ui().shotBullet(shot.angle, shot.bulletRate, shot.isLock, shot.lockFishId);
 }
 
-void Fish_ViewListener::observeFriends()
+void Fish_ViewListener::ReleaseFishData()
 {
-    using namespace notify;
-    const auto forward = [this](auto notification, const char* logName, auto command) {
-        m_observers.add(notification, [=](const auto& object) {
-            LOG_INFO("***** %s", logName);
-            (friends().*command)(object);
-        });
-    };
-    forward(kClickDonateGold, "Click_DonateGold", &IFriends_UIHandler::clickDonateGold);
-    forward(app::notify::kClickAddFriend, "Click_AddFriend", &IFriends_UIHandler::clickAddFriend);
-    forward(kFriendAddRsp, "Click_AddFriendRsp", &IFriends_UIHandler::clickAddFriendRsp);
-    forward(app::notify::kClickDelFriend, "Click_DelFriend", &IFriends_UIHandler::clickDelFriend);
-    forward(kClickOpenUser, "Click_OpenUser", &IFriends_UIHandler::clickOpenUserInfo);
-    forward(kClickGetUserBaseInfo, "Click_GetUserBaseInfo", &IFriends_UIHandler::clickGetUserBaseInfo);
-
-    m_observers.add(kOpenFriendView, [] {
-        LOG_INFO("***** Click_OpenFriendsList");
-        friends().clickOpenFriendsList();
-    });
-    m_observers.add(kClickShowUserInfo, [](enCannonBack_ID seat) {
-        CHECK_TRUE_AS("pInfo->cannonBackID < enCannonBack_ID_max", isSeat(seat));
-        if (const Seat_Player_Info* player = dataCenter().getSeatPlayerInfo(seat))
-            friends().clickOpenUserInfo(player->userName);
-    });
+    tableModel().ReleaseData();
 }
 
-void Fish_ViewListener::observeChat()
+void Fish_ViewListener::OpenFriendView()
 {
-    using namespace notify;
-    m_observers.add(kClickOpenMessage, [] { chat().clickOpenChatBox(); });
-    m_observers.add(kSendPrivateMessage, [](const S_PrivateMsgInfo& line) { chat().clickSendPrivateMessage(line); });
-    m_observers.add(kSendRoomMessage, [](const S_TableMsgInfo& line) { chat().clickSendRoomMessage(line); });
-    m_observers.add(kSendWorldMessage, [](S_WorldMsgInfo& line) {
-        LOG_INFO("***** Click_SendWorldMessage");
-        if (!std::exchange(line.handled, true))
-            chat().clickSendWorldMessage(line);
-    });
+    LOG_INFO("***** Click_OpenFriendsList");
+    friends().clickOpenFriendsList();
+}
+
+void Fish_ViewListener::ClickShowUserInfoView(enCannonBack_ID cannonBackID)
+{
+    CHECK_TRUE_AS("pInfo->cannonBackID < enCannonBack_ID_max", isSeat(cannonBackID));
+    friends().clickOpenUserInfo(dataCenter().getSeatPlayerInfo(cannonBackID)->userName);
+}
+
+void Fish_ViewListener::Click_OpenUser(const std::string& userName)
+{
+    LOG_INFO("***** Click_OpenUser");
+    friends().clickOpenUserInfo(userName);
+}
+
+void Fish_ViewListener::Click_GetUserBaseInfo(const std::string& userName)
+{
+    LOG_INFO("***** Click_GetUserBaseInfo");
+    friends().clickGetUserBaseInfo(userName);
+}
+
+void Fish_ViewListener::Click_AddFriend(const std::string& userName)
+{
+    LOG_INFO("***** Click_AddFriend");
+    friends().clickAddFriend(userName);
+}
+
+void Fish_ViewListener::Click_AddFriendRsp(const S_OtherAddFriendRsp& answer)
+{
+    LOG_INFO("***** Click_AddFriendRsp");
+    friends().clickAddFriendRsp(answer);
+}
+
+void Fish_ViewListener::Click_DelFriend(const std::string& userName)
+{
+    LOG_INFO("***** Click_DelFriend");
+    friends().clickDelFriend(userName);
+}
+
+void Fish_ViewListener::Click_DonateGold(const std::string& userName)
+{
+    LOG_INFO("***** Click_DonateGold");
+    friends().clickDonateGold(userName);
+}
+
+void Fish_ViewListener::Click_OpenMessage()
+{
+    chat().clickOpenChatBox();
+}
+
+void Fish_ViewListener::Click_SendPrivateMessage(const S_PrivateMsgInfo& line)
+{
+    chat().clickSendPrivateMessage(line);
+}
+
+void Fish_ViewListener::Click_SendRoomMessage(const S_TableMsgInfo& line)
+{
+    chat().clickSendRoomMessage(line);
+}
+
+void Fish_ViewListener::Click_SendWorldMessage(S_WorldMsgInfo& line)
+{
+    LOG_INFO("***** Click_SendWorldMessage");
+    if (!std::exchange(line.handled, true))
+        chat().clickSendWorldMessage(line);
+}
+
+void Fish_ViewListener::OpenShopMallView()
+{
+    LOG_INFO("***** OpenShopMallView");
+    ShopManage::GetInstance()->GetUIHandler()->clickOpenShopmall();
+}
+
+void Fish_ViewListener::Fish_ExchangePhoneCard(const PhoneCardExchangeForm& form)
+{
+    ui().Fish_ExchangePhoneCard(form.exchangeId, form.phone);
+}
+
+void Fish_ViewListener::Fish_ExchangeRealItem(const GoodsExchangeForm& form)
+{
+    ui().Fish_ExchangeRealItem(form.exchangeId, form.name, form.phone, form.address);
 }
 
 } // namespace fish

@@ -40,7 +40,7 @@ public:
     // Configuration
 
     const S_Fish_String_Info& GetStringInfo() const { return m_texts; }
-    const std::vector<S_ItemBar_Info>& getItemBar() const { return m_itemBar; }
+    const std::vector<S_ItemBar_Info>& getItemBar() const { return m_vecItemsBar; }
     const std::vector<std::string>& getTips() const { return m_tips; }
     const std::string& getTipText() const { return m_tipText; }
     const S_TaskConfig* getTaskConfig(int taskId) const;
@@ -73,7 +73,7 @@ private:
 
     S_Fish_String_Info m_texts;
     std::map<int, std::string> m_errorTexts;
-    std::vector<S_ItemBar_Info> m_itemBar;
+    std::vector<S_ItemBar_Info> m_vecItemsBar;
     std::vector<std::string> m_tips;
     std::string m_tipText;
     std::vector<S_TaskConfig> m_tasks;

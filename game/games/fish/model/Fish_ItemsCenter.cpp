@@ -20,23 +20,19 @@ bool refuse(const std::string& why)
     return false;
 }
 
-bool checkAnySeat(enCannonBack_ID)
-{
-    return true;
-}
+} // namespace
 
-/// Flowers, slippers and misfire cannons.
-bool checkOtherSeat(enCannonBack_ID target)
+bool Fish_ItemsCenter::checkOtherSeat(enCannonBack_ID target)
 {
     return !isMine(target) || refuse(dataCenter().GetStringInfo().ligthNoUseSelf);
 }
 
-bool checkUseTrumpet(enCannonBack_ID target)
+bool Fish_ItemsCenter::checkUseTrumpet(enCannonBack_ID target)
 {
     return isMine(target) || refuse(dataCenter().GetStringInfo().ligthNoUseSelf);
 }
 
-bool checkUseLight(enCannonBack_ID target)
+bool Fish_ItemsCenter::checkUseLight(enCannonBack_ID target)
 {
     if (!isMine(target))
         return refuse(dataCenter().GetStringInfo().ligthNoUseOther);
@@ -46,13 +42,7 @@ bool checkUseLight(enCannonBack_ID target)
     return true;
 }
 
-/// Trumpets, flowers and slippers are all show.
-bool notifyEffectOnly(const NotifyUserItem_Info&)
-{
-    return true;
-}
-
-bool notifyUseLight(const NotifyUserItem_Info& info)
+bool Fish_ItemsCenter::notifyUseLight(const NotifyUserItem_Info& info)
 {
     if (isMine(info.srcCb))
         dataCenter().m_myLightId = info.lightId;
@@ -64,7 +54,7 @@ bool notifyUseLight(const NotifyUserItem_Info& info)
     return true;
 }
 
-bool notifyUseMisfirecannon(const NotifyUserItem_Info& info)
+bool Fish_ItemsCenter::notifyUseMisfirecannon(const NotifyUserItem_Info& info)
 {
     Seat_Player_Info* dstPlayer = dataCenter().getSeatPlayerInfo(info.dstCb);
     CHECK_PTR(dstPlayer, false);
@@ -74,7 +64,7 @@ bool notifyUseMisfirecannon(const NotifyUserItem_Info& info)
     return true;
 }
 
-bool notifyUseAutoFire(const NotifyUserItem_Info& info)
+bool Fish_ItemsCenter::notifyUseAutoFire(const NotifyUserItem_Info& info)
 {
     CHECK_TRUE(info.srcCb == g_fish.getModelMgr()->GetModelObserver()->getMyCannonBackID(), false);
     tableModel().beginAutoFire(info.autoFireSeconds);
@@ -83,7 +73,7 @@ bool notifyUseAutoFire(const NotifyUserItem_Info& info)
     return true;
 }
 
-bool notifyUseLuckBullet(const NotifyUserItem_Info& info)
+bool Fish_ItemsCenter::notifyUseLuckBullet(const NotifyUserItem_Info& info)
 {
     CHECK_TRUE(info.srcCb == g_fish.getModelMgr()->GetModelObserver()->getMyCannonBackID(), false);
     modelObserver().beginLockBullet(info.lockBulletSeconds);
@@ -91,32 +81,29 @@ bool notifyUseLuckBullet(const NotifyUserItem_Info& info)
     return true;
 }
 
-struct Rule {
+struct Fish_ItemsCenter::Rule {
     enItemsType type;
     bool (*check)(enCannonBack_ID target);
     bool (*notify)(const NotifyUserItem_Info& info);
 };
 
-constexpr Rule kRules[] = {
-    {enItemsType_trumpet, checkUseTrumpet, notifyEffectOnly},
-    {enItemsType_lightCannon, checkUseLight, notifyUseLight},
-    {enItemsType_flower, checkOtherSeat, notifyEffectOnly},
-    {enItemsType_misfire, checkOtherSeat, notifyUseMisfirecannon},
-    {enItemsType_slipper, checkOtherSeat, notifyEffectOnly},
-    {enItemsType_autoFire, checkAnySeat, notifyUseAutoFire},
-    {enItemsType_lockBullet, checkAnySeat, notifyUseLuckBullet},
-};
-
-const Rule* ruleFor(enItemsType type)
+const Fish_ItemsCenter::Rule* Fish_ItemsCenter::ruleFor(enItemsType type)
 {
+    static constexpr Rule kRules[] = {
+        {enItemsType_trumpet, checkUseTrumpet, notifyUseTrumpet},
+        {enItemsType_lightCannon, checkUseLight, notifyUseLight},
+        {enItemsType_flower, checkUseFlower, notifyUseFlower},
+        {enItemsType_misfire, checkUseMisfirecannon, notifyUseMisfirecannon},
+        {enItemsType_slipper, checkUseSlipper, notifyUseSlipper},
+        {enItemsType_autoFire, checkUseAutoFire, notifyUseAutoFire},
+        {enItemsType_lockBullet, checkUseLuckBullet, notifyUseLuckBullet},
+    };
     for (const Rule& rule : kRules) {
         if (rule.type == type)
             return &rule;
     }
     return nullptr;
 }
-
-} // namespace
 
 bool Fish_ItemsCenter::useTool(enCannonBack_ID target, enItemsType etype)
 {

@@ -22,8 +22,9 @@ constexpr char kLockBulletTimer[] = "lockBullet";
 tools::Session* roomSession(tools::Site site)
 {
     // The friends and shop modules outlive the table, and may ask when there is none.
-    tools::Session* session = g_fish.getModelMgr() ? tableModel().GetRoomSession() : nullptr;
-    if (!session)
+    const Fish_ModelManage* model = g_fish.getModelMgr();
+    tools::Session* session = model ? model->GetRoomSession() : nullptr;
+    if (!session && !(model && model->hasEnded()))
         tools::logNull("session", site);
     return session;
 }
@@ -71,6 +72,7 @@ bool Fish_ModelManage::Init()
 void Fish_ModelManage::LoginGameServer(const std::string& ip, int port, int roomId, const std::string&)
 {
     shutRoomSession();
+    m_hasEnded = false;
     const app::S_Global_Config_Info& config = app::globalData().m_globalConfig;
     m_roomSession.reset(new Fish_Session(config.pingDataTime, config.timeOutTime));
     m_roomSession->Connect(
@@ -134,7 +136,10 @@ void Fish_ModelManage::shutRoomSession()
 
 void Fish_ModelManage::BackLoginScene(enBackSeason season)
 {
+    m_hasEnded = true;
     m_uiHandler.stopAutoFire();
+    // An open lucky draw would end its voice-only mode only with the scene, too late for the lobby's music to start.
+    app::globalData().setOnlyUseVoice(false);
     engine::audio().stopMusic();
     engine::audio().stopAllEffects();
     m_roomSession.reset();
@@ -224,6 +229,10 @@ void Fish_ModelManage::CreateRegularFish()
     CHECK_PTR(m_modelObserver);
     FishTraceFactory::Traces traces;
     m_traceFactory.MakeQueueFishes(traces, static_cast<enBeginQueueID>(lrand48() % enBeginQueueID_No));
+    // Without ids of their own, far above the server's, all fish but the first would be refused as duplicates.
+    static int lastFishId = 1'000'000'000;
+    for (tagServerFishTrace& trace : traces)
+        trace.FishID = ++lastFishId;
     m_modelObserver->onCreateFishTrace(traces);
 }
 

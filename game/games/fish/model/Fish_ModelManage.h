@@ -49,6 +49,8 @@ public:
     // The end
 
     void BackLoginScene(enBackSeason season);
+    /// From `BackLoginScene` on. Bullets and robots carry on until the lobby is back, with nobody to report to.
+    bool hasEnded() const { return m_hasEnded; }
     static void ExitGame();
     void ReleaseData();
 
@@ -94,6 +96,7 @@ private:
     Fish_MsgManage m_messageModule;
     RobotCenter m_robotCenter;
     int m_autoFireSeconds = 0;
+    bool m_hasEnded = false;
     engine::Timers m_timers;
 };
 
@@ -108,7 +111,8 @@ inline IFish_ModelObserver& modelObserver()
     return *tableModel().GetModelObserver();
 }
 
-/// Sends a request, with or without fields, on the room session. Without one it logs "session" and gives false.
+/// Sends a request, with or without fields, on the room session. Without one it gives false, and logs "session" unless
+/// the table has just ended.
 bool sendToRoom(std::uint16_t msgId, const google::protobuf::MessageLite& request,
                 tools::Site site = tools::Site::here());
 bool sendToRoom(std::uint16_t msgId, tools::Site site = tools::Site::here());

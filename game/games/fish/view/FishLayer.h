@@ -64,8 +64,13 @@ private:
     /// Puts the node at the record's current point and sends it on; `Change...Path` runs at the end of each leg.
     void startPath(engine::Node& fish, tagServerFishTrace& trace);
     void startPath(engine::Node& prop, tagServerPropTrace& trace);
-    void ChangeFishPath(int fishId);
-    void ChangePropPath(int propId);
+    void swim(engine::Node& fish, tagServerFishTrace& trace);
+    /// Sends the fish along its next leg. False at the end of its path.
+    bool swimOn(int fishId);
+    void ChangeLinePath(int fishId);
+    void ChangeBezierPath(int fishId);
+    void ChangeLinePath_Prop(int propId);
+    void ChangeBezierPath_Prop(int propId) { ChangeLinePath_Prop(propId); } ///< a prop's paths all end alike
     void FishKind7SpecialHandle(engine::Node& fish);
 
     float m_fSpeed = 0;

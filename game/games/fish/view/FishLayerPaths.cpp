@@ -6,6 +6,7 @@
 #include "game/tools/Check.h"
 
 #include <cstdlib>
+#include <functional>
 
 namespace fish {
 
@@ -29,12 +30,16 @@ int legEnd(const Trace& trace)
     return trace.CurPointIndex + (trace.IsBezier ? 2 : 1);
 }
 
-/// Notes that a leg is done. False at the end of the path.
+/// Moves the record on to its next leg. False at the end of the path, where it stays on the last one: a cloud that is
+/// lifted while it flees from there needs a leg to go on with.
 template <class Trace>
 bool advance(Trace& trace)
 {
-    trace.CurPointIndex = legEnd(trace);
-    return legEnd(trace) < trace.InitCount;
+    const int legLength = legEnd(trace) - trace.CurPointIndex;
+    if (legEnd(trace) + legLength >= trace.InitCount)
+        return false;
+    trace.CurPointIndex += legLength;
+    return true;
 }
 
 /// Sends the node along the leg that starts at the record's current point.
@@ -97,34 +102,53 @@ void FishLayer::startPath(Node& fish, tagServerFishTrace& trace)
     fish.setPosition(pointOf(trace, trace.CurPointIndex));
     // The angle timer turns a fish on a curve, but not before its first frames are drawn.
     fish.setRotation(rotationFor(headingTo(fish.position(), pointOf(trace, trace.CurPointIndex + 1))));
-    swimLeg(fish, trace, m_fSpeed, [this, id = trace.FishID] { ChangeFishPath(id); });
+    swim(fish, trace);
 }
 
 void FishLayer::startPath(Node& prop, tagServerPropTrace& trace)
 {
     prop.setPosition(pointOf(trace, trace.CurPointIndex));
-    swimLeg(prop, trace, m_fSpeed, [this, id = trace.PropID] { ChangePropPath(id); });
+    const auto arrived = trace.IsBezier ? &FishLayer::ChangeBezierPath_Prop : &FishLayer::ChangeLinePath_Prop;
+    swimLeg(prop, trace, m_fSpeed, std::bind_front(arrived, this, trace.PropID));
 }
 
-void FishLayer::ChangeFishPath(int fishId)
+void FishLayer::swim(Node& fish, tagServerFishTrace& trace)
+{
+    const auto arrived = trace.IsBezier ? &FishLayer::ChangeBezierPath : &FishLayer::ChangeLinePath;
+    swimLeg(fish, trace, m_fSpeed, std::bind_front(arrived, this, trace.FishID));
+}
+
+bool FishLayer::swimOn(int fishId)
 {
     Node* fish = findFish(fishId);
-    CHECK_PTR_AS("fishArmature", fish);
+    CHECK_PTR_AS("fishArmature", fish, false);
     tagServerFishTrace* pTrace = tableView().GetFishManage()->getFishTrace(fishId);
-    CHECK_PTR(pTrace);
-
-    const int lastLegStart = pTrace->CurPointIndex;
-    if (advance(*pTrace)) {
-        swimLeg(*fish, *pTrace, m_fSpeed, [this, fishId] { ChangeFishPath(fishId); });
-    } else if (pTrace->FishKind == kShyKind && !pTrace->IsRegular && !pTrace->IsBezier) {
-        pTrace->CurPointIndex = lastLegStart; // a cloud that is lifted while it flees needs a leg to go on with
-        FishKind7SpecialHandle(*fish);
-    } else {
-        RemoveFish(fishId, true);
-    }
+    CHECK_PTR(pTrace, false);
+    if (!advance(*pTrace))
+        return false;
+    swim(*fish, *pTrace);
+    return true;
 }
 
-void FishLayer::ChangePropPath(int propId)
+void FishLayer::ChangeLinePath(int fishId)
+{
+    if (swimOn(fishId))
+        return;
+    Node* fish = findFish(fishId);
+    const tagServerFishTrace* trace = tableView().GetFishManage()->getFishTrace(fishId);
+    if (fish && trace && trace->FishKind == kShyKind && !trace->IsRegular)
+        FishKind7SpecialHandle(*fish);
+    else
+        RemoveFish(fishId, true);
+}
+
+void FishLayer::ChangeBezierPath(int fishId)
+{
+    if (!swimOn(fishId))
+        RemoveFish(fishId, true);
+}
+
+void FishLayer::ChangeLinePath_Prop(int propId)
 {
     Node* prop = findProp(propId);
     CHECK_PTR(prop);

@@ -70,8 +70,11 @@ void FishManage::AddPropDraw(tagServerPropTrace& trace)
 {
     FishLayer* pLayer = layerOfProp(trace.PropID);
     CHECK_PTR(pLayer);
-    if (pLayer->DrawNewProp(trace))
-        m_propTraces[trace.PropID] = trace;
+    if (!pLayer->DrawNewProp(trace))
+        return;
+    m_propTraces[trace.PropID] = trace;
+    if (trace.IsBezier)
+        m_propLastPos[trace.PropID] = {trace.InitX[0], trace.InitY[0]};
 }
 
 tagServerFishTrace* FishManage::getFishTrace(int fishId)
@@ -93,6 +96,7 @@ void FishManage::RemoveFishTrace(int fishId)
 void FishManage::RemovePropTrace(int propId)
 {
     m_propTraces.erase(propId);
+    m_propLastPos.erase(propId);
 }
 
 void FishManage::StartTimer()
@@ -127,8 +131,10 @@ void FishManage::HitFish(int fishId, int coins, int itemType, enCannonBack_ID se
     CHECK_PTR(uiLayer);
     uiLayer->UpdateCoin(seat);
 
+    // The fish may have left the screen since it was hit, or have set out before this player sat down.
     tagServerFishTrace* pTrace = getFishTrace(fishId);
-    CHECK_PTR(pTrace);
+    if (!pTrace)
+        return;
     const enFishKind kind = pTrace->FishKind;
     if (playDyingSound)
         tableView().PlayerMusicEffect(ResourceConfig::szFishDyingMusicEffect[kind]);

@@ -52,6 +52,8 @@ private:
     std::unordered_map<int, tagServerPropTrace> m_propTraces;
     /// Of the fish on curves, where each was at the last tick.
     std::unordered_map<int, engine::Vec2> m_fishLastPos;
+    /// The same for props, but the timer does not turn those, so each stays at its first point.
+    std::unordered_map<int, engine::Vec2> m_propLastPos;
     engine::Timers m_angleTimer;
 };
 

@@ -137,13 +137,13 @@ void Fish_ViewManage::ExitGame()
 void Fish_ViewManage::PlayerBackgroundMusic(const char* szMusic)
 {
     CHECK_PTR(szMusic);
-    if (app::globalData().isAudible())
+    if (m_dataProxy->isOpenMusic())
         engine::audio().playMusic(szMusic);
 }
 
 int Fish_ViewManage::PlayerMusicEffect(const char* file, bool loop)
 {
-    return file && app::globalData().isAudible() ? engine::audio().playEffect(file, loop) : engine::Audio::kNoEffect;
+    return file && m_dataProxy->isOpenMusic() ? engine::audio().playEffect(file, loop) : engine::Audio::kNoEffect;
 }
 
 void Fish_ViewManage::stopMusicEffect(int effectId)

@@ -18,6 +18,11 @@ namespace {
 struct Creature {
     const char* armature;
     Vec2 place; ///< as fractions of the screen
+
+    std::string file(const char* ending) const { return std::string("map/") + armature + "/" + armature + ending; }
+    std::string animation() const { return file(".ExportJson"); }
+    std::string plist() const { return file("0.plist"); }
+    std::string picture() const { return file("0.png"); }
 };
 
 constexpr Creature s_B1BiologyPos[] = {{"Y_B01_Biology01", {0.25, 0.3125}}};
@@ -76,20 +81,23 @@ void SeaMap::LoadBiology()
                       })));
 }
 
-void SeaMap::loadCreature(std::size_t index)
+void SeaMap::loadCreature(std::size_t index, void (SeaMap::*loaded)())
 {
     const std::span<const Creature> creatures = creaturesOf(m_mapType);
     CHECK_TRUE(index < creatures.size());
-    const Creature creature = creatures[index];
-    const std::string stem = std::string("map/") + creature.armature + "/" + creature.armature;
-    const std::string file = stem + ".ExportJson", plist = stem + "0.plist", picture = stem + "0.png";
+    const Creature& creature = creatures[index];
     // The load holds the map, which may leave the scene meanwhile.
-    Armature::loadAsync(file, plist, picture, [=, map = Ref<Node>(this)] {
-        addCreature(*map, creature);
-        Armature::unload(file);
-        pictures().removeSheet(plist);
-        pictures().removeTexture(picture);
-    });
+    Armature::loadAsync(creature.animation(), creature.plist(), creature.picture(),
+                        [map = Ref<SeaMap>(this), loaded] { ((*map).*loaded)(); });
+}
+
+void SeaMap::addLoadedCreature(std::size_t index)
+{
+    const Creature& creature = creaturesOf(m_mapType)[index];
+    addCreature(*this, creature);
+    Armature::unload(creature.animation());
+    pictures().removeSheet(creature.plist());
+    pictures().removeTexture(creature.picture());
 }
 
 } // namespace fish

@@ -27,12 +27,17 @@ bool UIAutoFireBox::init(int seconds)
     layout->setAnchor(kCenter);
     layout->setPosition(layout->size().center());
     setSize(layout->size());
-    return bindButton(layout, kStopButton, "btn", [] { post(notify::kClickAutoFire); }) && showTime(layout, seconds);
+    return bindButton(layout, kStopButton, "btn", clickBtn) && showTime(layout, seconds);
 }
 
 void UIAutoFireBox::setRemainTimes(int seconds)
 {
     showTime(childOf(this, kLayout, "_layout"), seconds);
+}
+
+void UIAutoFireBox::clickBtn()
+{
+    post(notify::kClickAutoFire);
 }
 
 } // namespace fish

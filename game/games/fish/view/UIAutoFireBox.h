@@ -13,6 +13,9 @@ public:
     bool init(int seconds);
 
     void setRemainTimes(int seconds);
+
+private:
+    static void clickBtn();
 };
 
 } // namespace fish

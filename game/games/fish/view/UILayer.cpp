@@ -43,12 +43,11 @@ Vec2 seatPlace(enCannonBack_ID seat, Size screen, Size size, Vec2 inset)
 bool UILayer::init()
 {
     m_visibleSize = visibleSize();
-    const auto release = [this](const Touch&) { m_touching = false; };
     addTouchListener({
         .began = [this](const Touch& touch) { return _onTouchBegan(touch); },
-        .moved = [this](const Touch& touch) { changeCannonAngle(worldToLocal(touch.position)); },
-        .ended = release,
-        .cancelled = release,
+        .moved = [this](const Touch& touch) { _onTouchMoved(touch); },
+        .ended = [this](const Touch&) { _onTouchEnded(); },
+        .cancelled = [this](const Touch&) { _onTouchCancelled(); },
     });
     m_flashes = addChild(Node::create(), kBulletZ);
     m_coins = addChild(Node::create(), kCoinZ);

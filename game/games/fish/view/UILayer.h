@@ -122,7 +122,7 @@ private:
 
         int level = 0;
         int lightProgress = 0;
-        enCannonStatus status = enCannonStatus_normal;
+        enCannonStatus m_cannonStatus = enCannonStatus_normal;
         std::deque<int> waitingCoins;
     };
 
@@ -165,6 +165,9 @@ private:
     void DecBulletPowerNum();
 
     bool _onTouchBegan(const engine::Touch& touch);
+    void _onTouchMoved(const engine::Touch& touch) { changeCannonAngle(worldToLocal(touch.position)); }
+    void _onTouchEnded() { m_touching = false; }
+    void _onTouchCancelled() { _onTouchEnded(); }
     float headingFromCannon(enCannonBack_ID seat, engine::Vec2 target) const;
     void pointCannon(enCannonBack_ID seat, float angle);
     void changeCannonAngle(engine::Vec2 position);

@@ -136,9 +136,9 @@ void UILayer::BulletLockBulletMoveOver(enCannonBack_ID seat, int tag, int fishId
 {
     CrashFish_IonNet(tag);
     FishManage* fishManage = tableView().GetFishManage();
+    // Several bullets chase a fish at a time, so those behind the one that catches it find it gone.
     const tagServerFishTrace* pTrace = fishManage->getFishTrace(fishId);
-    CHECK_PTR(pTrace);
-    if (seat == m_mySeat)
+    if (pTrace && seat == m_mySeat)
         fishManage->fireFishBulletTouchedEvent(fishId, tag, pTrace->FishKind, seat, GetBulletType(seat), false);
 }
 

@@ -77,6 +77,9 @@ void UILayer::UseItemEffect(enItemsType type, enCannonBack_ID source, enCannonBa
         AddLightProgress(kLightCannonCharge, source);
         return;
     }
+    // The other items fly nowhere, and so need no target.
+    if (type != enItemsType_slipper && type != enItemsType_flower && type != enItemsType_misfire)
+        return;
     CHECK_PTR_AS("srcConnonUI", seatAt(source).cannonPanel);
     CHECK_PTR_AS("dstConnonUI", seatAt(target).cannonPanel);
     const Node* btnUser = m_seats[source].playerPanel->child(kUserButton);
@@ -89,7 +92,7 @@ void UILayer::UseItemEffect(enItemsType type, enCannonBack_ID source, enCannonBa
         throwSlipper(from, placeOf(*btnUserDest), target);
     else if (type == enItemsType_flower)
         throwFlower(from, placeOf(*btnUserDest) + Vec2(0, inward(target) * btnUserDest->height() / 2 - 7));
-    else if (type == enItemsType_misfire)
+    else
         throwMissile(from, target);
 }
 

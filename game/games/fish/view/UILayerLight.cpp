@@ -68,7 +68,7 @@ void UILayer::OpenLightCannon(enCannonBack_ID seat)
     CHECK_TRUE_AS("cdID < enCannonBack_ID_max", isSeat(seat));
     Seat& state = m_seats[seat];
     CHECK_PTR_AS("ConnonUI", state.cannonPanel);
-    state.status = enCannonStatus_light;
+    state.m_cannonStatus = enCannonStatus_light;
     state.cannon->setPicture("dapaojiguang.png");
 
     state.cannonPanel->removeChild(kGlowTag);
@@ -83,7 +83,7 @@ void UILayer::shootLight(float angle, int beamTag, enCannonBack_ID seat)
 {
     CHECK_TRUE_AS("(cdID < enCannonBack_ID_max) && (cdID >= 0)", isSeat(seat));
     Seat& state = m_seats[seat];
-    CHECK_TRUE_AS("m_cannonStatus[cdID] == enCannonStatus_light", state.status == enCannonStatus_light);
+    CHECK_TRUE_AS("m_cannonStatus[cdID] == enCannonStatus_light", state.m_cannonStatus == enCannonStatus_light);
     CHECK_TRUE(std::isfinite(angle));
     if (seat != m_mySeat)
         pointCannon(seat, angle);
@@ -94,7 +94,7 @@ void UILayer::shootLight(float angle, int beamTag, enCannonBack_ID seat)
     light->setUserData(crashUserData(CrashNodeKind::Beam, seat));
     light->setAnchor({0.5, 0});
     light->setScaleY(0.01f);
-    state.status = enCannonStatus_firing;
+    state.m_cannonStatus = enCannonStatus_firing;
     light->run(act::sequence(act::scaleTo(0.8f, 1), act::call([=, this] { giveBeamBody(*light, seat); }),
                              act::scaleTo(1, 0.01f, 0.5f), act::call([=, this] { endBeam(*light, seat); })));
     tableView().PlayerMusicEffect("sounds/lightShot.mp3");
@@ -119,7 +119,7 @@ void UILayer::endBeam(Node& beam, enCannonBack_ID seat)
     state.cannonPanel->removeChild(kGlowTag);
     state.cannon->setPicture(seat == m_mySeat ? "cannonSelf.png" : "cannonOther.png");
     state.lightProgress = 0;
-    state.status = enCannonStatus_normal;
+    state.m_cannonStatus = enCannonStatus_normal;
 }
 
 Node* UILayer::getMyLight(enCannonBack_ID seat, int beamTag) const
@@ -133,7 +133,7 @@ int UILayer::getCannonStatus(enCannonBack_ID seat) const
 {
     if (!isSeat(seat))
         LOG_ERROR("cdID >= enCannonBack_ID_max %s:%s:%d", __FILE__, __func__, __LINE__);
-    return seatAt(seat).status;
+    return seatAt(seat).m_cannonStatus;
 }
 
 Ref<Sprite> UILayer::CreateLightPoint()

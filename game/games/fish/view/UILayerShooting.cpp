@@ -69,7 +69,7 @@ void UILayer::pointCannon(enCannonBack_ID seat, float angle)
 bool UILayer::Click_ShootBullet(Vec2 position, bool lock, int fishId)
 {
     const Seat& mine = seatAt(m_mySeat);
-    if (mine.status == enCannonStatus_firing)
+    if (mine.m_cannonStatus == enCannonStatus_firing)
         return true;
     CHECK_PTR_AS("cannonLayer", mine.cannonPanel, false);
 
@@ -79,7 +79,7 @@ bool UILayer::Click_ShootBullet(Vec2 position, bool lock, int fishId)
     mine.cannon->stopActions();
     mine.cannon->run(act::rotateTo(turn / kTurnDegreesPerSecond, angle - turnOf(m_mySeat)));
 
-    if (mine.status == enCannonStatus_light)
+    if (mine.m_cannonStatus == enCannonStatus_light)
         ShotLight_Net(angle);
     else
         ShotBullet_Net(angle, lock, fishId);
@@ -92,7 +92,7 @@ void UILayer::changeCannonAngle(Vec2 position)
     CHECK_PTR_AS("cannonLayer", mine.cannonPanel);
     mine.cannon->stopActions();
     m_myAngle = headingFromCannon(m_mySeat, position);
-    if (mine.status != enCannonStatus_firing)
+    if (mine.m_cannonStatus != enCannonStatus_firing)
         pointCannon(m_mySeat, m_myAngle);
 }
 
@@ -121,7 +121,7 @@ void UILayer::myAutoFire()
 
 bool UILayer::Auto_ShootBullet()
 {
-    if (seatAt(m_mySeat).status != enCannonStatus_normal)
+    if (seatAt(m_mySeat).m_cannonStatus != enCannonStatus_normal)
         return true;
     if (!checkCanAutoFire())
         return false;
@@ -225,7 +225,7 @@ void UILayer::Robot_ShootBullet(Vec2 worldTarget, enCannonBack_ID seat)
 {
     CHECK_TRUE_AS("cannonID < enCannonBack_ID_max", isSeat(seat));
     const Seat& robot = m_seats[seat];
-    if (robot.status != enCannonStatus_normal || worldTarget == Vec2() || !m_canShoot)
+    if (robot.m_cannonStatus != enCannonStatus_normal || worldTarget == Vec2() || !m_canShoot)
         return;
     CHECK_PTR_AS("cannonUI", robot.cannonPanel);
 

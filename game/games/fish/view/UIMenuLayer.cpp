@@ -4,14 +4,13 @@
 #include "engine/gfx/Pictures.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LayoutReader.h"
-#include "game/app/Notifications.h"
 #include "game/commonView/ScreenKit.h"
-#include "game/games/fish/FishNotifications.h"
 #include "game/games/fish/view/UILuckyDraw.h"
 #include "game/games/fish/view/UITaskDialog.h"
 #include "game/tools/ui/ViewKit.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace fish {
 
@@ -27,6 +26,8 @@ struct UIMenuLayer::BarLayout {
     const char* file;
     float side; ///< 0 left, 1 right
     Part root, panel, pop, hide;
+    void (UIMenuLayer::*onPop)();
+    void (UIMenuLayer::*onHide)();
 };
 
 namespace {
@@ -35,23 +36,18 @@ constexpr int kBarZ = 40;
 constexpr int kDialogZ = 50;
 constexpr float kSlideSeconds = 0.3f;
 
-Button* bindCommand(const Node* parent, int tag, const char* name, Notification<> command,
-                    tools::Site site = tools::Site::here())
-{
-    const auto send = [command] { post(command); };
-    return bindButton(parent, tag, name, send, site);
-}
-
 } // namespace
 
 bool UIMenuLayer::init()
 {
-    static constexpr BarLayout left{"games/GameUI_Left.json",     0,
-                                    {kLeftBar, "_layout_left"},   {kLeftPanel, "_left_bg"},
-                                    {kLeftPop, "leftPopMenuBtn"}, {kLeftHide, "lefthideMenuBtn"}};
+    static constexpr BarLayout left{"games/GameUI_Left.json",      0,
+                                    {kLeftBar, "_layout_left"},    {kLeftPanel, "_left_bg"},
+                                    {kLeftPop, "leftPopMenuBtn"},  {kLeftHide, "lefthideMenuBtn"},
+                                    &UIMenuLayer::pop_LeftMenuBar, &UIMenuLayer::hide_LeftMenuBar};
     static constexpr BarLayout right{"games/GameUI_Right.json",      1,
                                      {kRightBar, "_layout_right"},   {kRightPanel, "_right_bg"},
-                                     {kRightPop, "rightPopMenuBtn"}, {kRightHide, "righthideMenuBtn"}};
+                                     {kRightPop, "rightPopMenuBtn"}, {kRightHide, "righthideMenuBtn"},
+                                     &UIMenuLayer::pop_RightMenuBar, &UIMenuLayer::hide_RightMenuBar};
 
     pictures().addSheet("games/menu/autoFireStates.plist");
     if (!addBar(m_left, left) || !addBar(m_right, right) || !bindLeftBar() || !bindRightBar() || !addItemButtons())
@@ -65,8 +61,9 @@ bool UIMenuLayer::addBar(Bar& bar, const BarLayout& layout)
     bar.root = addChild(loadLayout(layout.file), kBarZ, layout.root.tag);
     CHECK_PTR_AS(layout.root.name, bar.root, false);
     bar.panel = childOf(bar.root, layout.panel.tag, layout.panel.name);
-    bar.popButton = bindButton(bar.root, layout.pop.tag, layout.pop.name, [&bar] { bar.open(); });
-    if (!bar.popButton || !bindButton(bar.panel, layout.hide.tag, layout.hide.name, [&bar] { bar.close(); }))
+    bar.popButton = bindButton(bar.root, layout.pop.tag, layout.pop.name, std::bind_front(layout.onPop, this));
+    if (!bar.popButton ||
+        !bindButton(bar.panel, layout.hide.tag, layout.hide.name, std::bind_front(layout.onHide, this)))
         return false;
 
     bar.openX = layout.side * width();
@@ -96,31 +93,31 @@ void UIMenuLayer::Bar::close() const
 
 bool UIMenuLayer::bindLeftBar()
 {
-    m_autoFireButton = bindCommand(m_left.panel, kAutoFire, "autoFireBtn", notify::kClickAutoFire);
-    return m_autoFireButton && bindCommand(m_left.panel, kShop, "shopMallBtn", notify::kOpenShopMallView) &&
-           bindCommand(m_left.panel, kFriends, "friendBtn", notify::kOpenFriendView) &&
-           bindCommand(m_left.panel, kSettings, "setBtn", notify::kOpenSetView);
+    m_autoFireButton = bindButton(m_left.panel, kAutoFire, "autoFireBtn", autoFire);
+    return m_autoFireButton && bindButton(m_left.panel, kShop, "shopMallBtn", openShopmall) &&
+           bindButton(m_left.panel, kFriends, "friendBtn", openFriend) &&
+           bindButton(m_left.panel, kSettings, "setBtn", openSet);
 }
 
 bool UIMenuLayer::bindRightBar()
 {
     // A package may do without customer service.
-    onClick(m_right.panel->child<Button>(kService), [] { post(app::notify::kOpenOnlineService); });
-    m_messageButton = bindCommand(m_right.root, kMessages, "msg", notify::kClickOpenMessage);
+    onClick(m_right.panel->child<Button>(kService), openKeFu);
+    m_messageButton = bindButton(m_right.root, kMessages, "msg", openMsg);
     m_messageMark = childOf(m_messageButton, kMessageMark, "haveMsgImage");
     m_taskButton = bindButton(m_right.root, kTasks, "taskBtn", [this] { openTask(); });
-    Button* freeCoins = bindCommand(m_right.root, kFreeCoins, "pocbz", notify::kOpenFreeGet);
-    if (!m_messageMark || !m_taskButton || !freeCoins)
+    m_freeCoinsButton = bindButton(m_right.root, kFreeCoins, "pocbz", openPocbz);
+    if (!m_messageMark || !m_taskButton || !m_freeCoinsButton)
         return false;
 
     m_messageMark->setVisible(false);
-    observe(app::notify::kHallHaveNewMsg, [this](bool unread) { SetHaveMsgVisible(unread); });
-    freeCoins->setVisible(false);
-    observe(app::notify::kShowOrHideFreeGetBtn, [freeCoins](bool show) { freeCoins->setVisible(show); });
+    observe(app::notify::kHallHaveNewMsg, [this](bool unread) { MsgStatusChanged(unread); });
+    m_freeCoinsButton->setVisible(false);
+    observe(app::notify::kShowOrHideFreeGetBtn, [this](bool show) { showOrHideFreeGet(show); });
 
-    return bindCommand(m_right.panel, kQuit, "quitBtn", notify::kClickQuiteGameRoom) &&
-           bindCommand(m_right.panel, kFeedback, "fanKuiBtn", notify::kOpenFanKuiView) &&
-           bindCommand(m_right.panel, kHelp, "helpBtn", notify::kOpenHelp);
+    return bindButton(m_right.panel, kQuit, "quitBtn", quitRoom) &&
+           bindButton(m_right.panel, kFeedback, "fanKuiBtn", openFankui) &&
+           bindButton(m_right.panel, kHelp, "helpBtn", openHelp);
 }
 
 void UIMenuLayer::SetHaveMsgVisible(bool visible)

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
-#include "game/app/GlobalData.h"
-#include "game/games/fish/FishTypes.h"
+#include "game/app/Notifications.h"
+#include "game/games/fish/FishNotifications.h"
 
 namespace engine {
 class Button;
@@ -105,10 +105,30 @@ private:
     bool addItemButtons();
     engine::Button* addItemButton(enItemsType type, Tag tag, Tag countTag, engine::Vec2 anchor, float x);
     static bool useItem(enItemsType type);
-    void clickUseLockBullet();
-
-    void openTask();
     void markTaskButton();
+
+    // The buttons
+    void pop_LeftMenuBar() { m_left.open(); }
+    void hide_LeftMenuBar() { m_left.close(); }
+    void pop_RightMenuBar() { m_right.open(); }
+    void hide_RightMenuBar() { m_right.close(); }
+    static void autoFire() { engine::post(notify::kClickAutoFire); }
+    static void openShopmall() { engine::post(notify::kOpenShopMallView); }
+    static void openFriend() { engine::post(notify::kOpenFriendView); }
+    static void openSet() { engine::post(notify::kOpenSetView); }
+    static void quitRoom() { engine::post(notify::kClickQuiteGameRoom); }
+    static void openFankui() { engine::post(notify::kOpenFanKuiView); }
+    static void openKeFu() { engine::post(app::notify::kOpenOnlineService); }
+    static void openHelp() { engine::post(notify::kOpenHelp); }
+    static void openMsg() { engine::post(notify::kClickOpenMessage); }
+    static void openPocbz() { engine::post(notify::kOpenFreeGet); }
+    void openTask();
+    void clickUseLockBullet();
+    static void clickUseLightBullet() { useItem(enItemsType_lightCannon); }
+
+    // News
+    void MsgStatusChanged(bool unread) { SetHaveMsgVisible(unread); }
+    void showOrHideFreeGet(bool show) { m_freeCoinsButton->setVisible(show); }
 
     // All are part of the layer from `init` on.
     Bar m_left;
@@ -118,6 +138,7 @@ private:
     engine::Button* m_lightButton = nullptr;
     engine::Button* m_messageButton = nullptr;
     engine::Button* m_taskButton = nullptr;
+    engine::Node* m_freeCoinsButton = nullptr;
     engine::Node* m_messageMark = nullptr;
 };
 

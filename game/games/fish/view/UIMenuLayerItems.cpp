@@ -44,7 +44,7 @@ bool UIMenuLayer::addItemButtons()
     m_lockButton = addItemButton(enItemsType_lockBullet, kLockButton, kLockCount, {1, 0}, width() / 2 - 2);
     m_lightButton = addItemButton(enItemsType_lightCannon, kLightButton, kLightCount, {0, 0}, width() / 2 + 2);
     onClick(m_lockButton, [this] { clickUseLockBullet(); });
-    onClick(m_lightButton, [] { useItem(enItemsType_lightCannon); });
+    onClick(m_lightButton, clickUseLightBullet);
     return m_lockButton && m_lightButton && addCount(*m_autoFireButton, enItemsType_autoFire, kAutoFireCount, {0, 1});
 }
 

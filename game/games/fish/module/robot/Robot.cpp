@@ -30,6 +30,8 @@ bool Robot::start()
 
 void Robot::_shotBulletTimer()
 {
+    if (tableModel().hasEnded())
+        return;
     CHECK_PTR_AS("session", tableModel().GetRoomSession());
     const bool awaitsLight = m_lightCountdown <= 0 && m_lightCountdown >= -kLightPauseTicks;
     if (m_canShoot && !awaitsLight) {

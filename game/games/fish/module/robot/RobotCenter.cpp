@@ -28,7 +28,7 @@ bool RobotCenter::init()
 {
     m_msgObserver.init();
     m_observers.add(notify::kLoadedLight, [this](enCannonBack_ID seat) { loadedLight(seat); });
-    m_observers.add(notify::kEnterNextMapSuccess, [this] { changeMapOK(); });
+    m_observers.add(notify::kEnterNextMapSuccess, [this] { enterNextMapSuccess(); });
     return true;
 }
 

@@ -35,6 +35,7 @@ public:
 private:
     Robot* find(const std::string& name) const;
     void loadedLight(enCannonBack_ID seat);
+    void enterNextMapSuccess() { changeMapOK(); }
     /// A new map brings a parade, on which some of the robots spend a light cannon.
     void changeMapOK();
 
