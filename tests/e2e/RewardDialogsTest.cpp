@@ -184,8 +184,8 @@ TEST_F(RewardDialogsTest, BothRankingsBeginWithThePlayersOwnRow)
 
     tap("phoneCardRanking");
     screenshot("ranking-cards");
-    EXPECT_THAT(rankingRow(0), ElementsAre(me, "0", "cards, $0 redeemed"));
-    EXPECT_THAT(rankingRow(1), ElementsAre("Sandy Bay", "18", "cards, $30 redeemed"));
+    EXPECT_THAT(rankingRow(0), ElementsAre(me, "0", " ($0 redeemed)"));
+    EXPECT_THAT(rankingRow(1), ElementsAre("Sandy Bay", "18", " ($30 redeemed)"));
     expectBooksAgree();
 
     tap("rankingShop");

@@ -24,6 +24,11 @@ def place_digit(c, character):
     c.text(character, 15.5, 18, 37, vertical("#fff", "#8fdcff"), INK, 2.6)
 
 
+@digit_map("module/RankingList/digits.png", "0123456789", 18, 28)
+def score_digit(c, character):
+    c.text(character, 9, 14, 28, vertical("#c24a00", "#7d2400"), outline=None)
+
+
 def sex_mark(c, name, color):
     candy(c, GLYPHS[name].scaled(0.32).moved(18, 18), color, 1.5, 1)
 
