@@ -13,6 +13,7 @@
 #include "protoc/CLIENT_BUYU_QUIT.pb.h"
 #include "protoc/CLIENT_BUYU_SET_BULLET_RATE.pb.h"
 #include "protoc/CLIENT_BUYU_TASK.pb.h"
+#include "protoc/CLIENT_CHAT.pb.h"
 #include "protoc/CLIENT_NOTIFY.pb.h"
 #include "protoc/GameOpinion.pb.h"
 #include "tests/e2e/harness/TableTest.h"
@@ -264,6 +265,18 @@ TEST_F(TableMessages, AReplysAwardGoesToItsColumnAndAnUnknownOneDoesNotLoseTheRe
     for (const UI_Data_FanKuiRecord& record : records[7])
         awards.emplace_back(record.awardCoins, record.awardPhoneCard);
     EXPECT_EQ(awards, (std::vector<std::pair<int, int>>{{200, 0}, {0, 200}, {0, 0}}));
+}
+
+TEST_F(TableMessages, ThanksForAnOpinionCloseTheFeedbackDialog)
+{
+    sitDown();
+    engine::post(notify::kOpenFanKuiView);
+    send<ClientOpinionInfoRsp>(room_msg::OpinionRsp, "result: 0");
+    EXPECT_EQ(boxText(), tableTexts().commitsuccess);
+    ASSERT_TRUE(tagged({scene_tag::kFanKuiDialog}));
+    runFor(0.5);
+    tapOk();
+    EXPECT_FALSE(tagged({scene_tag::kFanKuiDialog}));
 }
 
 TEST_F(TableMessages, AConfiguredTextWithTooManyPlaceholdersIsShownSafely)

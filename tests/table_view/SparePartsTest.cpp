@@ -3,7 +3,9 @@
 #include "game/app/Notifications.h"
 #include "game/games/fish/model/Fish_ModelManage.h"
 #include "game/games/fish/view/FishBackLayer.h"
+#include "game/games/fish/view/GameScene.h"
 #include "game/games/fish/view/ResourceConfig.h"
+#include "game/tools/ui/LoadingResourceLayer.h"
 #include "tests/table_view/TableViewTest.h"
 
 namespace test {
@@ -70,6 +72,30 @@ TEST_F(SpareParts, TheMusicHasTwoMoreSwitches)
     tableModel().GetUIHandler()->CloseVoice();
     tableView().YueBinOver();
     EXPECT_EQ(audio().currentMusic(), "");
+}
+
+TEST_F(SpareParts, TheSceneCanShowAndAdvanceALoadingScreenItself)
+{
+    sitAt(kBottomLeft);
+    auto& table = dynamic_cast<GameScene&>(*director().scene());
+    bool loaded = false;
+    const auto screen = tools::ui::LoadingResourceLayer::create(
+        1, 0, "games/loading/loadingback.png", "", [&] { loaded = true; }, 3);
+    table.addChild(screen, scene_z::kDialog, scene_tag::kLoading)->setVisible(false);
+    table.showLoadResourceBar();
+    EXPECT_TRUE(screen->isVisible());
+    table._LoadArmatureBack(0);
+    advance(0.1f);
+    EXPECT_TRUE(loaded);
+}
+
+TEST_F(SpareParts, TheItemBarNeedsAnEntryAndATarget)
+{
+    sitAt(kBottomLeft);
+    ui().click_useItem(dataProxy().getFishConfig().size());
+    EXPECT_EQ(log.takeErrors("m_vecItemsBar"), 1);
+    ui().click_useItem(0);
+    EXPECT_EQ(log.takeErrors("cannonBackID < enCannonBack_ID_max"), 1);
 }
 
 TEST_F(SpareParts, QuittingFromTheTableWarnsTheModelsFirst)

@@ -138,8 +138,6 @@ void Fish_ModelManage::BackLoginScene(enBackSeason season)
 {
     m_hasEnded = true;
     m_uiHandler.stopAutoFire();
-    // An open lucky draw would end its voice-only mode only with the scene, too late for the lobby's music to start.
-    app::globalData().setOnlyUseVoice(false);
     engine::audio().stopMusic();
     engine::audio().stopAllEffects();
     m_roomSession.reset();
