@@ -67,8 +67,10 @@ std::string unescaped(std::string_view text)
 void wait(float seconds)
 {
     const int frames = std::clamp(static_cast<int>(seconds / test::kFrame), 1, kMostFramesInWait);
-    for (int frame = 0; frame < frames && !director().isQuitting(); ++frame)
+    for (int frame = 0; frame < frames && !director().isQuitting(); ++frame) {
+        feedWatchdog();
         director().update(seconds / static_cast<float>(frames));
+    }
     director().collect();
 }
 

@@ -40,8 +40,10 @@ std::string sittingDownSteps(int seat);
 /// Takes the text before the first separator, and the separator, off the front of `text`.
 std::string_view takeUntil(char separator, std::string_view& text);
 
-/// From now on the process aborts when it has computed for too long or grown too large.
-void startWatchdog();
+/// From now on the process aborts when it grows too large, or computes for longer than that without being fed.
+void startWatchdog(int seconds);
+/// The driver does this before every frame.
+void feedWatchdog();
 
 class Driver {
 public:

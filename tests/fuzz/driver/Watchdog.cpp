@@ -13,30 +13,39 @@ namespace fuzz {
 
 namespace {
 
-constexpr int kMostSeconds = 30;
 constexpr long kMostKilobytes = 1500 * 1024;
+
+int g_patience = 0;
+volatile std::sig_atomic_t g_hungrySeconds = 0;
 
 [[noreturn]] void giveUp(std::string_view why)
 {
+    std::signal(SIGPROF, SIG_IGN);
     [[maybe_unused]] const auto written = ::write(STDERR_FILENO, why.data(), why.size());
     std::abort();
 }
 
 void everySecond(int)
 {
-    static int seconds = 0;
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     if (usage.ru_maxrss > kMostKilobytes)
         giveUp("SUMMARY: too much memory\n");
-    if (++seconds > kMostSeconds)
+    g_hungrySeconds = g_hungrySeconds + 1;
+    if (g_hungrySeconds > g_patience)
         giveUp("SUMMARY: too much time\n");
 }
 
 } // namespace
 
-void startWatchdog()
+void feedWatchdog()
 {
+    g_hungrySeconds = 0;
+}
+
+void startWatchdog(int seconds)
+{
+    g_patience = seconds;
     std::signal(SIGPROF, everySecond);
     const itimerval eachSecond{{1, 0}, {1, 0}};
     ::setitimer(ITIMER_PROF, &eachSecond, nullptr);

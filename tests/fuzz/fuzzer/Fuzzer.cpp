@@ -1,8 +1,8 @@
 // The libFuzzer target; scripts/fuzz builds and runs it. An input is a script (see driver/Driver.h).
 //
 // A crash does not end the run. The first script to cause each kind is cut down to the steps that matter and saved in
-// the folder "findings". Given a file in place of a corpus folder, the program plays it in its own process, with
-// the game's log and a readable stack.
+// the folder "findings". Given just a file, the program plays it in its own process, with
+// the game's log and the whole report.
 #include "tests/fuzz/driver/Driver.h"
 #include "tests/fuzz/fuzzer/Counters.h"
 #include "tests/fuzz/fuzzer/Mutator.h"
@@ -53,9 +53,9 @@ void save(const Script& script, const std::string& crash)
 {
     std::stringstream script;
     script << std::ifstream(path).rdbuf();
-    startWatchdog();
     {
         Driver game;
+        startWatchdog(Snapshot::kPatienceSeconds);
         game.play(script.str());
         game.runOut();
     }

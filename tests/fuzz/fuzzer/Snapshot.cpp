@@ -81,7 +81,7 @@ void Snapshot::serve(std::string_view opening)
         const pid_t player = ::_Fork(); // ASan would prepare a plain fork for threads, which is slow
         if (player == 0) {
             ::dup2(m_report, STDERR_FILENO);
-            startWatchdog();
+            startWatchdog(kPatienceSeconds);
             const std::span<std::uint8_t> counters = coverageCounters();
             std::memset(counters.data(), 0, counters.size());
             const std::string_view steps(m_exchange->steps, m_exchange->length);
@@ -91,6 +91,7 @@ void Snapshot::serve(std::string_view opening)
             // A proper exit, with its search for leaks, costs more than a script does.
             if (steps.find("quit\n") == std::string_view::npos)
                 ::_exit(0);
+            startWatchdog(10 * kPatienceSeconds);
             game.reset();
             std::exit(0);
         }

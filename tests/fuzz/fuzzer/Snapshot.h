@@ -11,6 +11,8 @@ class Snapshot {
 public:
     /// In bytes.
     static constexpr std::size_t kLongestScript = 1 << 18;
+    /// A frame that takes longer counts as a hang.
+    static constexpr int kPatienceSeconds = 2;
 
     explicit Snapshot(std::string_view opening);
 

@@ -11,6 +11,9 @@
 
 namespace {
 
+/// Ample for any frame of an unoptimised build under the sanitizers.
+constexpr int kPatienceSeconds = 20;
+
 struct Finding {
     const char* name;
     std::string script;
@@ -29,8 +32,8 @@ class FuzzFindings : public testing::TestWithParam<Finding> {};
 
 TEST_P(FuzzFindings, AreSurvived)
 {
-    fuzz::startWatchdog();
     fuzz::Driver game;
+    fuzz::startWatchdog(kPatienceSeconds);
     EXPECT_TRUE(game.play(GetParam().script)) << "the script no longer fits the game";
     game.runOut();
 }
