@@ -12,7 +12,7 @@ namespace screen_kit {
 void addNoticeBar(engine::Node& screen, engine::Vec2 position, int tag, int zOrder)
 {
     const std::string picture = "tools/notice.png";
-    const auto& faces = hall::Hall_FriendsManage::GetInstance()->m_dataCenter.m_emoji.faces;
+    const auto& faces = hall::Hall_FriendsManage::GetInstance()->m_dataCenter.m_vecEmoji;
     auto* race = screen.addChild(tools::ui::RaceMessage::create(picture, picture, faces), zOrder, tag);
     CHECK_PTR(race);
     race->setPosition(position);

@@ -21,14 +21,14 @@ struct S_ModifyPassWord {
 };
 
 struct S_PrivateMsgInfo {
-    std::string username; ///< of the receiver
-    std::string text;
-    bool handled = false; ///< set by the observer that sends it, so that no other does
+    std::string m_userName; ///< of the receiver
+    std::string m_content;
+    bool m_isHandled = false; ///< set by the observer that sends it, so that no other does
 };
 
 struct S_WorldMsgInfo {
-    std::string text;
-    bool handled = false;
+    std::string m_content;
+    bool m_isHandled = false;
 };
 
 struct PhoneCardExchangeForm {

@@ -173,14 +173,52 @@ TEST_F(LobbyFriendsTest, AWorldLineCostsATrumpetAndWithoutOneTheShopIsOffered)
     EXPECT_EQ(bob.lobby->takeCount(lobby_msg::WorldChatNotify), 1u);
     EXPECT_EQ(app::globalData().getItemNum(enItemsType_trumpet), 0);
 
-    bool shopAsked = false;
-    const engine::Subscription shop = engine::observe(hall::notify::kOpenShopmall, [&] { shopAsked = true; });
     write("more");
     tap("sendMessageButton");
     runFor(0.5);
     tapOk();
-    EXPECT_TRUE(shopAsked);
     EXPECT_FALSE(shown<ChatBox>());
+    screenshot("shop-over-friends");
+    EXPECT_TRUE(isShopInFront());
+}
+
+TEST_F(LobbyFriendsTest, TheNextUserSeesNothingOfTheLastOnesFriendsAndMessages)
+{
+    logIn();
+    const server::Player bob = meet("Bob");
+    const server::Player mei = meet("Mei");
+    befriend(bob.name);
+    server().call([&](server::World& world) {
+        world.createAccount("ann", "Annie", tools::encryption::passwordDigest("secret")).friends = {mei.name};
+    });
+    tap("friendBtn");
+    tap("closeButton");
+    whisper(bob, "for your eyes only");
+    ASSERT_TRUE(named("unreadMark"));
+
+    engine::post(hall::notify::kChangeUserLogin, {"ann", "secret"});
+    waitForText("Annie");
+    settle();
+    EXPECT_FALSE(named("unreadMark"));
+    tap("messageBtn");
+    runFor(0.5);
+    tap("personalMassageButton");
+    EXPECT_EQ(chatLines(), "");
+    tap(chatPart(ChatBox::kPickerButton));
+    EXPECT_THAT(shownTexts(chatPart(ChatBox::kFriendPicker)), ElementsAre("Mei"));
+}
+
+TEST_F(LobbyFriendsTest, APromptIsNotHiddenByAChatBoxOpenedFromTheList)
+{
+    logIn();
+    const server::Player bob = meet("Bob");
+    befriend(bob.name);
+    tap("friendBtn");
+    tap(inRow(0, "chatButton"));
+    push(lobby_msg::DonateGoldRsp, message<ClientFriendDonateGoldRsp>("result: 3030"));
+    runFor(0.5);
+    tapOk();
+    EXPECT_EQ(boxText(), "");
 }
 
 TEST_F(LobbyFriendsTest, TheUnfinishedWindowShowsItsSampleRows)

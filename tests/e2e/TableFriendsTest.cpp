@@ -1,10 +1,13 @@
 #include "engine/ui/Button.h"
+#include "game/app/App.h"
 #include "game/app/Notifications.h"
+#include "game/commonView/UIUserInfoDialog.h"
 #include "game/games/fish/FishNotifications.h"
 #include "game/games/fish/module/message/Message_ViewManage.h"
 #include "game/games/fish/view/UILayer.h"
 #include "game/games/fish/view/UIMenuLayer.h"
 #include "game/module/friends/FriendDialogs.h"
+#include "game/module/shopmall/ShopScreen.h"
 #include "tests/e2e/harness/SocialTest.h"
 
 namespace e2e {
@@ -130,15 +133,21 @@ TEST_F(TableFriendsTest, EachRequestIsAnsweredByItsOwnButtons)
     EXPECT_THAT(storedFriends(), ElementsAre(ann.name));
 }
 
-TEST_F(TableFriendsTest, BubblesStandUprightForTwoSeconds)
+/// By the order in which seats are given out: the game's player at the bottom, and at the top.
+class BubblesTest : public TableFriendsTest, public testing::WithParamInterface<decltype(server::Rules::seatOrder)> {};
+INSTANTIATE_TEST_SUITE_P(FromEitherSide, BubblesTest,
+                         testing::Values(BubblesTest::ParamType{0, 3, 1, 2}, BubblesTest::ParamType{1, 2, 0, 3}));
+
+TEST_P(BubblesTest, StandUprightForTwoSeconds)
 {
+    rules.seatOrder = GetParam();
     sitDown();
     const server::Player beside = seat("Ann");
     const server::Player across = seat("Bob");
     beside.room->send(room_msg::TableChatReq, message<ClientTableChatReq>("chat_content: '好运 <e>1001 Good luck!'"));
     across.room->send(room_msg::TableChatReq,
                       message<ClientTableChatReq>("chat_content: 'I have to go. See you soon!'"));
-    screenshot("table-bubbles");
+    screenshot("table-bubbles-" + std::to_string(mySeat()));
 
     for (const std::string& speaker : {beside.name, across.name}) {
         const engine::Node* text = bubbleOf(speaker)->child(fish::Message_ViewManage::kBubbleTextTag);
@@ -173,6 +182,52 @@ TEST_F(TableFriendsTest, WithoutATrumpetTheShopIsOfferedAndTheNextTableStartsAfr
     EXPECT_EQ(gold(), rules.startGold + 7);
     openChat("systemMassageButton");
     EXPECT_THAT(chatLines(), testing::MatchesRegex("On +sent you 7 gold."));
+}
+
+TEST_F(TableFriendsTest, TheShopOpensInFrontOfTheDialogsThatLeadToIt)
+{
+    rules.startItems = {};
+    sitDown();
+    const server::Player bob = seat("Bob");
+    befriend(bob.name);
+    openFriends();
+    tap(inRow(0, "chatButton"));
+    runFor(0.5);
+    tap("worldMassageButton");
+    write("Ahoy");
+    tap("sendMessageButton");
+    runFor(0.5);
+    tapOk();
+    EXPECT_FALSE(shown<ChatBox>());
+    screenshot("table-shop-over-friends");
+    ASSERT_TRUE(isShopInFront());
+    shown<ShopScreen>()->removeFromParent();
+
+    tap(inRow(0, "iconButton"));
+    screenshot("table-friend-profile");
+    tap(tagged({social::kFriendProfileTag, UIUserInfoDialog::kRoot, UIUserInfoDialog::kAddCoinButton}));
+    screenshot("table-shop-over-profile");
+    EXPECT_TRUE(isShopInFront());
+}
+
+TEST_F(TableFriendsTest, WithoutTheDatabaseANewFriendIsKnownAllTheSame)
+{
+    sitDown();
+    const server::Player bob = seat("Bob");
+    const std::string database = app::globalData().databasePath();
+    std::filesystem::remove(database);
+    std::filesystem::create_directory(database);
+    log.allow("open DB error");
+
+    bob.room->send(room_msg::AddFriendReq, message<ClientAddFriendReq>("dst_username: 'guest1001'"));
+    settle();
+    openChat("systemMassageButton");
+    chatLines();
+    tap("FriendsChat/btn_agree.png");
+    whisper(bob, "hello");
+    openChat("personalMassageButton");
+    EXPECT_EQ(chatLines(), "Bob: hello");
+    EXPECT_GT(log.takeErrors("(tools::db::DBUtil::openDB(dbpath.c_str()))=false!!"), 0);
 }
 
 TEST_F(TableFriendsTest, LookingAtStrangersQuicklyBefriendsNone)

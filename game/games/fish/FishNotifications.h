@@ -52,25 +52,25 @@ struct S_OtherAddFriendRsp {
     static constexpr int kRefuse = 0;
     static constexpr int kAgree = 1;
 
-    int answer = kRefuse;
-    std::string userName;
-    std::string nickName;
-    int portraitId = 0;
+    int m_answer = kRefuse;
+    std::string m_userName; ///< of the player who asked
+    std::string m_nickName;
+    int m_portraitId = 0;
 };
 
 struct S_PrivateMsgInfo {
-    std::string userName;
-    std::string text;
+    std::string m_userName; ///< of the receiver
+    std::string m_content;
 };
 
 struct S_TableMsgInfo {
-    std::string text;
-    int messageId = 0;
+    std::string m_content;
+    unsigned m_messageId = 0;
 };
 
 struct S_WorldMsgInfo {
-    std::string text;
-    bool handled = false; ///< set by the first listener that sends it
+    std::string m_content;
+    bool m_isHandled = false; ///< set by the first listener that sends it
 };
 
 struct FanKuiPostInfo {

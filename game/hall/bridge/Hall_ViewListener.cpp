@@ -75,13 +75,13 @@ void Hall_ViewListener::observeFriendCommands()
 
 void Hall_ViewListener::Click_SendPrivateMessage(S_PrivateMsgInfo& message)
 {
-    if (!std::exchange(message.handled, true))
+    if (!std::exchange(message.m_isHandled, true))
         friends().clickSendPrivateMessage(message);
 }
 
 void Hall_ViewListener::Click_SendWorldMessage(S_WorldMsgInfo& message)
 {
-    if (!std::exchange(message.handled, true))
+    if (!std::exchange(message.m_isHandled, true))
         friends().clickSendWorldMessage(message);
 }
 

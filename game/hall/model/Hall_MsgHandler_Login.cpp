@@ -4,6 +4,7 @@
 #include "game/game_platform/StoredAccount.h"
 #include "game/hall/HallNotifications.h"
 #include "game/hall/model/Hall_ModelManage.h"
+#include "game/hall/model/friends/Hall_FriendsManage.h"
 #include "game/module/friends/FriendMessages.h"
 #include "game/module/friends/FriendsTable.h"
 #include "game/tools/Numbers.h"
@@ -110,6 +111,7 @@ void Hall_MsgHandler::handleLoginAnswer(const void* data, int length, LoginFor p
     }
 
     storePlayer(rsp);
+    friendsModule().beginUser(app::globalData().getLoginName());
     if (purpose == LoginFor::Lobby) {
         app::globalData().clearItems(); // after a change of user, they are somebody else's
         social::storeItems(rsp.detail_info());

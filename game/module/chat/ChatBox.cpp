@@ -29,7 +29,7 @@ void show(Node* node, bool visible)
 
 } // namespace
 
-bool ChatBox::addDialog(MessageType firstTab)
+bool ChatBox::addDialog(MessageType firstTab, int tag)
 {
     m_dialog = addCenteredLayout(*this, "module/UIMessageDialog.json");
     for (std::size_t i = 0; i < m_tabs.size(); ++i) {
@@ -46,11 +46,12 @@ bool ChatBox::addDialog(MessageType firstTab)
         !initPhrasePanel())
         return false;
 
+    m_dialog->setTag(tag);
     if (auto* tips = namedIn<Label>(m_dialog, "tipsLabel"))
         tips->setText(m_texts.tips);
-    bindButton(m_dialog, kFaceButton, "faceButton", [this] { showPicker(m_facePanel); });
+    bindButton(m_dialog, kFaceButton, "faceButton", [this] { faceButtonCallback(); });
     bindButton(m_dialog, kPickerButton, "pickerButton", [this] { openFriendsListCallback(); });
-    onClick(namedIn<Button>(m_dialog, "commLanguageBtn"), [this] { showPicker(m_phrasePanel); });
+    onClick(namedIn<Button>(m_dialog, "commLanguageBtn"), [this] { commLanguageButtonCallback(); });
     onClick(namedIn<Button>(m_dialog, "sendMessageButton"), [this] { sendButtonCallBack(); });
     onClick(namedIn<Button>(m_dialog, "closeButton"), [this] { closeItemCallBack(); });
     m_input->onEdit([this](EditEvent event) {
@@ -83,10 +84,13 @@ bool ChatBox::addDialog(MessageType firstTab)
     return true;
 }
 
-void ChatBox::openOnFriend(const std::string& userName)
+bool ChatBox::initWithInfo(const S_ClientFriendStaticData& record)
 {
+    if (!init())
+        return false;
     setType(MessageType::Private);
-    setChatUser(userName);
+    setChatUser(record.m_userName);
+    return true;
 }
 
 void ChatBox::setChatUser(const std::string& userName)
@@ -124,8 +128,8 @@ void ChatBox::setType(MessageType type)
 void ChatBox::updateChatbox()
 {
     m_trumpets->setText(std::to_string(app::globalData().getItemNum(enItemsType_trumpet)));
-    m_privateMark->setVisible(m_type != MessageType::Private && m_store->hasUnread(MessageType::Private));
-    m_systemMark->setVisible(m_type != MessageType::System && m_store->hasUnread(MessageType::System));
+    m_privateMark->setVisible(m_type != MessageType::Private && m_store->hasUnreadPrivate());
+    m_systemMark->setVisible(m_type != MessageType::System && m_store->hasUnreadSystem());
     reportUnread(m_privateMark->isVisible() || m_systemMark->isVisible());
 }
 

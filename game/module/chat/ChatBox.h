@@ -7,8 +7,6 @@
 #include "game/module/chat/MessageStore.h"
 #include "game/module/friends/FriendRecords.h"
 
-#include <map>
-
 class RichTextUI;
 
 namespace engine {
@@ -20,6 +18,7 @@ class TextField;
 namespace social {
 
 class FriendBook;
+struct S_ClientFriendStaticData;
 
 class ChatBox : public engine::Layer {
 public:
@@ -41,6 +40,10 @@ public:
     /// The picker's row of the friend at position i has this tag plus i.
     static constexpr int kFirstPickerRowTag = 230;
 
+    virtual bool init() = 0;
+    /// `init`, and then on to the private tab, with the input line addressed to that friend.
+    bool initWithInfo(const S_ClientFriendStaticData& record);
+
     /// Opens that tab, with an empty input line.
     void setType(MessageType type);
     /// Draws the open tab's messages afresh, which makes them read.
@@ -53,15 +56,13 @@ protected:
 
     /// `texts` are the lobby's or the table's.
     template <class Texts>
-    bool initBox(MessageStore& store, FriendBook& friends, const Texts& texts, MessageType firstTab)
+    bool initBox(MessageStore& store, FriendBook& friends, const Texts& texts, MessageType firstTab, int tag)
     {
         m_store = &store;
         m_friends = &friends;
         m_texts = {texts.tips, texts.atTips, texts.donateGoldTips, texts.goldTips};
-        return addDialog(firstTab);
+        return addDialog(firstTab, tag);
     }
-    /// Turns to the private tab, with the input line addressed to that friend.
-    void openOnFriend(const std::string& userName);
     void closeItemCallBack();
 
     virtual void sendWorld(const std::string& text) = 0;
@@ -80,8 +81,14 @@ protected:
     void endLine(const std::string& content = {});
 
 private:
+    /// The colour in which a partner of the private tab is named.
+    struct PerChatUserInfo {
+        std::string m_userName;
+        engine::Color m_color;
+    };
+
     // The dialog and its tabs (ChatBox.cpp)
-    bool addDialog(MessageType firstTab);
+    bool addDialog(MessageType firstTab, int tag);
     void commonButtonCallBack(MessageType type);
     void updateChatbox();
     void sendButtonCallBack();
@@ -90,7 +97,10 @@ private:
     // The three pickers (ChatBoxPickers.cpp)
     bool initFacePanel();
     bool initPhrasePanel();
+    void faceButtonCallback() { showPicker(m_facePanel); }
+    void commLanguageButtonCallback() { showPicker(m_phrasePanel); }
     void openFriendsListCallback();
+    static void pageViewCallback(const engine::Node& pages, int index);
     /// Hides the other pickers; null hides them all.
     void showPicker(const engine::Node* picker);
     void onTouchBegan(const engine::Touch& touch);
@@ -113,7 +123,7 @@ private:
 
     MessageType m_type = MessageType::World;
     std::string m_chatUserName; ///< who gets the next private message
-    std::map<std::string, engine::Color> m_partnerColors;
+    std::vector<PerChatUserInfo> m_vecPerChatUser;
 
     // All are there from `initBox` on.
     engine::Node* m_dialog = nullptr;

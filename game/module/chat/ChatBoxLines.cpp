@@ -24,9 +24,8 @@ constexpr int kNoYear = -1;
 void ChatBox::refreshMessageBox()
 {
     m_list->clearAll();
-    m_store->markRead(m_type);
     // The stores grow without limit, and the view would drop the older lines anyway.
-    const std::vector<MsgInfo>& messages = m_store->messages(m_type);
+    const Messages& messages = m_store->read(m_type);
     for (std::size_t i = messages.size() - std::min(messages.size(), RichTextUI::kMaxLines); i < messages.size(); ++i)
         showMessageToBox(messages[i]);
 }
@@ -74,10 +73,10 @@ void ChatBox::showGift(const MsgInfo& gift)
 
 Color ChatBox::colorOfPartner(const std::string& userName)
 {
-    const auto [entry, isNew] = m_partnerColors.try_emplace(userName);
-    if (isNew)
-        entry->second = {127, 255, static_cast<std::uint8_t>(lrand48() % 255)};
-    return entry->second;
+    if (const PerChatUserInfo* partner = findUser(m_vecPerChatUser, userName))
+        return partner->m_color;
+    m_vecPerChatUser.push_back({userName, {127, 255, static_cast<std::uint8_t>(lrand48() % 255)}});
+    return m_vecPerChatUser.back().m_color;
 }
 
 void ChatBox::richTextItemCallBack(const RichTextUI& list)
@@ -111,7 +110,7 @@ void ChatBox::addButton(const std::string& picture, std::function<void()> action
 
 void ChatBox::endLine(const std::string& content)
 {
-    appendWithFaces(*m_list, content, m_store->m_emoji.faces, kOrange, kFontSize);
+    appendWithFaces(*m_list, content, m_store->m_vecEmoji, kOrange, kFontSize);
     m_list->insertNewLine();
 }
 

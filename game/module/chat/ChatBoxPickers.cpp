@@ -39,7 +39,7 @@ bool ChatBox::initFacePanel()
     if (!pages)
         return false;
 
-    const EmojiList& faces = m_store->m_emoji.faces;
+    const EmojiList& faces = m_store->m_vecEmoji;
     for (int pageIndex = 0; pageIndex < kFacePages; ++pageIndex) {
         const Ref<Panel> page = loadLayout("FriendsChat/emoji/EmojiPage.json");
         CHECK_PTR(page, false);
@@ -49,7 +49,7 @@ bool ChatBox::initFacePanel()
             if (!button)
                 continue;
             button->setTag(kFirstFaceId + position);
-            button->setVisible(position < std::ssize(faces) && button->setPictures(faces[position].picture));
+            button->setVisible(position < std::ssize(faces) && button->setPictures(faces[position].m_path));
             onClick(button, [this, position] { faceItemCallBack(kFirstFaceId + position); });
         }
         onClick(buttonOfPage(page.get(), kFacesPerPage), [this] { backSpaceItemCallBack(); });
@@ -58,12 +58,15 @@ bool ChatBox::initFacePanel()
         onClick(childOf<Widget>(pages, kFirstPageMarkTag + pageIndex, "pageMark"),
                 [pages, pageIndex] { pages->scrollToPage(pageIndex); });
     }
-    pages->onPageTurned([pages](int index) {
-        Node* dot = childOf(pages, kPageDotTag, "pageDot");
-        if (const Node* mark = pages->child(kFirstPageMarkTag + index); dot && mark)
-            dot->setPosition(mark->position());
-    });
+    pages->onPageTurned([pages](int index) { pageViewCallback(*pages, index); });
     return true;
+}
+
+void ChatBox::pageViewCallback(const Node& pages, int index)
+{
+    Node* dot = childOf(&pages, kPageDotTag, "pageDot");
+    if (const Node* mark = pages.child(kFirstPageMarkTag + index); dot && mark)
+        dot->setPosition(mark->position());
 }
 
 bool ChatBox::initPhrasePanel()
@@ -75,9 +78,9 @@ bool ChatBox::initPhrasePanel()
 
     for (int id = kFirstPhraseId; id < kFirstPhraseId + kPhraseRows; ++id) {
         std::string content;
-        for (const EmojiConfig::Phrase& phrase : m_store->m_emoji.phrases)
-            if (phrase.id == id)
-                content = phrase.content;
+        for (const S_Comm_Language& phrase : m_store->m_vecCommLanguage)
+            if (phrase.m_id == id)
+                content = phrase.m_content;
 
         const Node* row = list->addChild(loadLayout("FriendsChat/emoji/CommItem.json"));
         auto* button = namedIn<Button>(row, "choseButton");
@@ -127,15 +130,15 @@ void ChatBox::onTouchBegan(const Touch& touch)
 
 void ChatBox::faceItemCallBack(int faceId)
 {
-    for (const Emoji& face : m_store->m_emoji.faces)
-        if (face.id == faceId)
+    for (const Emoji& face : m_store->m_vecEmoji)
+        if (face.m_id == faceId)
             m_input->setText(m_input->text() + faceToken(faceId));
 }
 
 void ChatBox::backSpaceItemCallBack()
 {
     std::string text = m_input->text();
-    eraseLast(text, m_store->m_emoji.faces);
+    eraseLast(text, m_store->m_vecEmoji);
     m_input->setText(text);
 }
 

@@ -2,9 +2,8 @@
 // and phrases to write new ones. A base of the lobby's Friends_DataCenter and of the table's Message_DataCenter.
 #pragma once
 
-#include "game/module/chat/EmojiConfig.h"
+#include "game/tools/ui/Emoji.h"
 
-#include <array>
 #include <cstdint>
 
 namespace social {
@@ -44,33 +43,44 @@ struct MsgInfo {
     std::uint32_t m_gold = 0;
 };
 
+/// In order of arrival.
+using Messages = std::vector<MsgInfo>;
+
+using S_Emoji_Item = tools::ui::Emoji;
+
+/// A ready-made phrase.
+struct S_Comm_Language {
+    int m_id = 0;
+    std::string m_content;
+};
+
 class MessageStore {
 public:
-    bool readEmojiConfig() { return m_emoji.read(); }
+    /// Appends the configured faces and phrases. A fault is logged, and what was read before it stays.
+    bool readEmojiConfig();
 
     /// A message of no known type is dropped.
-    void cneterInsertsMsg(const MsgInfo& message)
-    {
-        if (static_cast<std::size_t>(message.m_type) < m_lists.size())
-            listOf(message.m_type).messages.push_back(message);
-    }
+    void cneterInsertsMsg(const MsgInfo& message);
+    /// The messages of one of the four tabs, which count as read from now on.
+    const Messages& read(MessageType tab);
+    bool hasUnreadPrivate() const { return m_privateReadNum < m_vecPrivateMsg.size(); }
+    bool hasUnreadSystem() const { return m_systemReadNum < m_vecSystemMsg.size(); }
+    void clearMessages();
 
-    /// In order of arrival.
-    const std::vector<MsgInfo>& messages(MessageType type) { return listOf(type).messages; }
-    bool hasUnread(MessageType type) { return listOf(type).readCount < messages(type).size(); }
-    void markRead(MessageType type) { listOf(type).readCount = messages(type).size(); }
-
-    EmojiConfig m_emoji;
+    std::vector<S_Emoji_Item> m_vecEmoji;
+    std::vector<S_Comm_Language> m_vecCommLanguage;
 
 protected:
-    struct List {
-        std::vector<MsgInfo> messages;
-        std::size_t readCount = 0;
-    };
+    Messages m_vecPrivateMsg;
+    Messages m_vecWorldMsg;
+    Messages m_vecRoomMsg;
+    Messages m_vecSystemMsg;
 
-    List& listOf(MessageType type) { return m_lists[static_cast<std::size_t>(type)]; }
+private:
+    Messages* listOf(MessageType type);
 
-    std::array<List, 4> m_lists;
+    std::size_t m_privateReadNum = 0;
+    std::size_t m_systemReadNum = 0;
 };
 
 } // namespace social

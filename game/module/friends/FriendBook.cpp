@@ -11,7 +11,8 @@ using tools::db::DBUtil;
 
 namespace {
 
-/// Runs `work` on the open database, with the quoted name of the player's table.
+/// Runs `work` on the open database, with the quoted name of the player's table. It is one transaction, since
+/// each waits for the disk.
 template <class Work>
 bool withTable(Work work, tools::Site site = tools::Site::here())
 {
@@ -20,7 +21,9 @@ bool withTable(Work work, tools::Site site = tools::Site::here())
         tools::logFalse("tools::db::DBUtil::openDB(dbpath.c_str())", site);
         return false;
     }
+    DBUtil::sqlExec("begin");
     work(tools::db::quoteName(friends_table::name()));
+    DBUtil::sqlExec("commit");
     return true;
 }
 
@@ -36,6 +39,12 @@ int FriendBook::lastStatusOf(const std::string& userName) const
 {
     const S_FriendDynamicData* state = findUser(m_lastStates, userName);
     return state ? state->m_status : kOffline;
+}
+
+void FriendBook::forgetFriends()
+{
+    m_vecFriends.clear();
+    m_lastStates.clear();
 }
 
 bool FriendBook::reloadDataFromDB()
@@ -65,7 +74,7 @@ void FriendBook::centerAddFriend(S_ClientFriendStaticData record)
 void FriendBook::centerDelFriendByName(const std::string& userName)
 {
     std::erase_if(m_vecFriends, [&](const S_ClientFriendStaticData& record) { return record.m_userName == userName; });
-    deleteFriendByNameFromDB(userName);
+    deleteFriendByNameFromDB({userName});
 }
 
 void FriendBook::centerSyncFriendsInfo(const FriendStates& states)
@@ -78,8 +87,9 @@ void FriendBook::centerSyncFriendsInfo(const FriendStates& states)
         else
             gone.push_back(record.m_userName);
     }
-    for (const std::string& userName : gone)
-        centerDelFriendByName(userName);
+    std::erase_if(m_vecFriends, [&](const auto& record) { return !findUser(states, record.m_userName); });
+    if (!gone.empty())
+        deleteFriendByNameFromDB(gone);
     syncFriendsInfoInDB(states);
 }
 
@@ -102,10 +112,11 @@ void FriendBook::insertStaticInfoIntoDB(const Friends& records)
     });
 }
 
-void FriendBook::deleteFriendByNameFromDB(const std::string& userName)
+void FriendBook::deleteFriendByNameFromDB(const std::vector<std::string>& userNames)
 {
     withTable([&](const std::string& table) {
-        DBUtil::deleteData("delete from " + table + " where username = ?", {userName});
+        for (const std::string& userName : userNames)
+            DBUtil::deleteData("delete from " + table + " where username = ?", {userName});
     });
 }
 

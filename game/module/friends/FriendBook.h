@@ -20,6 +20,8 @@ public:
 
     /// Replaces the list with the table's rows. False when the database cannot be opened.
     bool reloadDataFromDB();
+    /// Empties the list, and leaves the table alone.
+    void forgetFriends();
 
     // These change the list and the table.
     void centerAddFriend(S_ClientFriendStaticData record);
@@ -30,7 +32,7 @@ public:
 
     // These leave the list alone. A row that is there already keeps its values.
     static void insertStaticInfoIntoDB(const Friends& records);
-    static void deleteFriendByNameFromDB(const std::string& userName);
+    static void deleteFriendByNameFromDB(const std::vector<std::string>& userNames);
     static void syncFriendInfoWithInfoInDB(const S_ClientFriendStaticData& record);
     void syncFriendsInfoInDB(const FriendStates& states);
 
@@ -38,11 +40,10 @@ protected:
     /// Asks the server for the records of these friends.
     virtual void requestRecords(const std::vector<std::string>& userNames) = 0;
 
-    Friends m_vecFriends;
-
 private:
     int lastStatusOf(const std::string& userName) const;
 
+    Friends m_vecFriends;
     /// Records arrive after the states that made us ask for them.
     FriendStates m_lastStates;
 };

@@ -13,6 +13,10 @@ using namespace tools::ui;
 namespace {
 
 constexpr int kRowPlateTag = 2781;
+// Of the first friend's buttons; like the rows' tags, they count up.
+constexpr int kChatTag = 187;
+constexpr int kHeadTag = 188;
+constexpr int kGiftTag = 190;
 constexpr Color kStatusColors[] = {{214, 222, 235}, {169, 220, 255}, {140, 255, 110}};
 
 void disableGift(const Node* row)
@@ -61,23 +65,28 @@ void FriendListView::setHaveDonateGold(const std::string& userName)
 void FriendListView::initView()
 {
     m_list->removeAllChildren();
-    int tag = kFirstRowTag;
+    int position = 0;
     for (const S_ClientFriendStaticData& record : m_vecFriends) {
         if (const S_FriendDynamicData* state = findUser(m_vecFriendsDynamic, record.m_userName))
-            m_list->addChild(makeRow(record, *state), 0, tag);
-        ++tag;
+            m_list->addChild(makeRow(record, *state, position), 0, kFirstRowTag + position);
+        ++position;
     }
 }
 
-Ref<Node> FriendListView::makeRow(const S_ClientFriendStaticData& record, const S_FriendDynamicData& state)
+Ref<Node> FriendListView::makeRow(const S_ClientFriendStaticData& record, const S_FriendDynamicData& state,
+                                  int position)
 {
     const Ref<Panel> row = loadLayout("module/FriendListItem.json");
     auto* name = namedIn<Label>(row.get(), "playerNameLabel");
     auto* status = namedIn<Label>(row.get(), "stateLabel");
     auto* head = namedIn<Button>(row.get(), "iconButton");
     auto* chat = namedIn<Button>(row.get(), "chatButton");
-    if (!name || !status || !head || !chat)
+    auto* gift = namedIn<Button>(row.get(), "sendCoinButton");
+    if (!name || !status || !head || !chat || !gift)
         return nullptr;
+    chat->setTag(kChatTag + position);
+    head->setTag(kHeadTag + position);
+    gift->setTag(kGiftTag + position);
 
     name->setText(record.m_nickName);
     if (const app::S_Icon_Info* icon = app::globalData().getIconInfo(record.m_portraitId))
@@ -96,7 +105,7 @@ Ref<Node> FriendListView::makeRow(const S_ClientFriendStaticData& record, const 
 
     onClick(head, [this, record] { iconBtnCallBack(record); });
     onClick(chat, [this, record] { chatBtnCallBack(record); });
-    onClick(namedIn<Button>(row.get(), "sendCoinButton"), [this, record] { donateGoldBtnCallBack(record); });
+    onClick(gift, [this, record] { donateGoldBtnCallBack(record); });
     return row;
 }
 

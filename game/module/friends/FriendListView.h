@@ -41,7 +41,8 @@ protected:
 private:
     bool addDialog();
     void initView();
-    engine::Ref<engine::Node> makeRow(const S_ClientFriendStaticData& record, const S_FriendDynamicData& state);
+    engine::Ref<engine::Node> makeRow(const S_ClientFriendStaticData& record, const S_FriendDynamicData& state,
+                                      int position);
     void menuCloseCallback() { removeFromParent(); }
 
     Friends m_vecFriends;

@@ -17,7 +17,7 @@ const Emoji* findEmoji(std::string_view digits, const EmojiList& emojis)
     const int id = std::stoi(std::string(digits));
     const int position = id % 1000 - 1;
     const bool known =
-        id >= emojis.front().id && id <= emojis.back().id && position >= 0 && position < std::ssize(emojis);
+        id >= emojis.front().m_id && id <= emojis.back().m_id && position >= 0 && position < std::ssize(emojis);
     return known ? &emojis[position] : nullptr;
 }
 
@@ -39,7 +39,7 @@ std::vector<EmojiRun> splitAtEmoji(std::string_view text, const EmojiList& emoji
 
 engine::Ref<engine::Node> makeInlineEmoji(const Emoji& emoji)
 {
-    const engine::Ref<engine::Sprite> face = engine::Sprite::create(emoji.picture);
+    const engine::Ref<engine::Sprite> face = engine::Sprite::create(emoji.m_path);
     if (face) {
         face->setScale(kInlineScale);
         face->setSize(face->size() * kInlineScale);

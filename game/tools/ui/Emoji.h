@@ -15,8 +15,8 @@ class Node;
 namespace tools::ui {
 
 struct Emoji {
-    int id = 0;
-    std::string picture;
+    int m_id = 0;
+    std::string m_path; ///< of its picture
 };
 /// The ids rise with the position: an id's entry is at (id mod 1000) - 1.
 using EmojiList = std::vector<Emoji>;

@@ -4,6 +4,7 @@
 #include "engine/ui/TextField.h"
 #include "game/app/App.h"
 #include "game/module/friends/FriendsTable.h"
+#include "game/module/shopmall/ShopScreen.h"
 #include "game/tools/db/DBUtil.h"
 #include "game/tools/encryption/My_Md5.h"
 #include "game/tools/ui/RichTextUI.h"
@@ -81,6 +82,14 @@ engine::Node* SocialTest::inRow(int position, std::string_view name)
     const engine::Node* list = named("friendsListView");
     const engine::Node* row = list ? list->child(social::FriendListView::kFirstRowTag + position) : nullptr;
     return row ? row->find(name) : nullptr;
+}
+
+bool SocialTest::isShopInFront()
+{
+    const engine::Node* front = shownNodes().back();
+    while (front && !dynamic_cast<const ShopScreen*>(front))
+        front = front->parent();
+    return front != nullptr;
 }
 
 std::vector<std::string> SocialTest::storedFriends()

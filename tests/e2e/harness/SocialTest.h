@@ -29,6 +29,8 @@ protected:
 
     /// The part of that name in the friends list's row at that position.
     static engine::Node* inRow(int position, std::string_view name);
+    /// Whether the frontmost dialog of the running scene is the shop.
+    static bool isShopInFront();
     /// The user names in the local friends table.
     static std::vector<std::string> storedFriends();
 };

@@ -155,7 +155,7 @@ void Fish_ViewListener::Click_SendRoomMessage(const S_TableMsgInfo& line)
 void Fish_ViewListener::Click_SendWorldMessage(S_WorldMsgInfo& line)
 {
     LOG_INFO("***** Click_SendWorldMessage");
-    if (!std::exchange(line.handled, true))
+    if (!std::exchange(line.m_isHandled, true))
         chat().clickSendWorldMessage(line);
 }
 

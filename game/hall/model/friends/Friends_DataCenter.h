@@ -1,4 +1,4 @@
-// The data of the lobby's friends and chat: the friends, and the messages, which are kept for the life of the process.
+// The data of the lobby's friends and chat: the friends and the messages of the player who is logged in.
 // A member of Hall_FriendsManage.
 #pragma once
 
@@ -11,9 +11,9 @@ namespace hall {
 using social::MessageType;
 using social::MsgInfo;
 using social::S_ClientFriendStaticData;
+using social::S_Comm_Language;
+using social::S_Emoji_Item;
 using social::S_FriendDynamicData;
-using S_Emoji_Item = tools::ui::Emoji;
-using S_Comm_Language = EmojiConfig::Phrase;
 
 class Friends_DataCenter : public social::FriendBook, public social::MessageStore {
 public:

@@ -88,12 +88,12 @@ void Friends_UIHandler_lmp::clickOpenChatBox()
 
 void Friends_UIHandler_lmp::clickSendPrivateMessage(const S_PrivateMsgInfo& message)
 {
-    ask(lobby_msg::PrivateChatReq, social::privateChatRequest(message.username, message.text));
+    ask(lobby_msg::PrivateChatReq, social::privateChatRequest(message.m_userName, message.m_content));
 }
 
 void Friends_UIHandler_lmp::clickSendWorldMessage(const S_WorldMsgInfo& message)
 {
-    ask(lobby_msg::WorldChatReq, social::worldChatRequest(message.text));
+    ask(lobby_msg::WorldChatReq, social::worldChatRequest(message.m_content));
 }
 
 } // namespace hall

@@ -3,6 +3,8 @@
 #include "game/hall/model/Hall_ModelManage.h"
 #include "game/tools/Check.h"
 
+#include <utility>
+
 namespace hall {
 
 Hall_FriendsManage* Hall_FriendsManage::GetInstance()
@@ -20,6 +22,16 @@ bool Hall_FriendsManage::Init()
 {
     CHECK_TRUE(m_dataCenter.init(), false);
     return m_msgHandler.Init();
+}
+
+void Hall_FriendsManage::beginUser(const std::string& loginName)
+{
+    const std::string before = std::exchange(m_loginName, loginName);
+    if (before.empty() || before == loginName)
+        return;
+    m_dataCenter.forgetFriends();
+    m_dataCenter.clearMessages();
+    engine::post(notify::kHallHaveNewMsg, false);
 }
 
 } // namespace hall

@@ -16,6 +16,8 @@ public:
     static Hall_FriendsManage* GetInstance();
 
     bool Init();
+    /// After every login. Another player's friends and messages are dropped.
+    void beginUser(const std::string& loginName);
     /// No answer will come for what was asked on a session that has been replaced.
     void forgetRequests()
     {
@@ -36,6 +38,7 @@ private:
     Friends_ModelListener_lmp m_modelListener;
     Friends_UIHandler_lmp m_uiHandler;
     Friends_MsgHandler m_msgHandler;
+    std::string m_loginName; ///< whose data these are
 };
 
 inline Hall_FriendsManage& friendsModule()

@@ -20,7 +20,7 @@ void FriendList::iconBtnCallBack(const social::S_ClientFriendStaticData& record)
 
 void FriendList::chatBtnCallBack(const social::S_ClientFriendStaticData& record)
 {
-    constexpr int kChatAboveListZ = 55;
+    constexpr int kChatAboveListZ = 45; // and below the prompts
     if (!Friends_ViewManage::chatBox())
         views().addDialog(UICheckBox::createWithInfo(record), "chatBox", kChatAboveListZ, UICheckBox::kTag);
 }

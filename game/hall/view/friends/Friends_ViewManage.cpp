@@ -12,7 +12,7 @@
 namespace hall {
 
 namespace {
-constexpr int kQuestionZ = 50;
+constexpr int DIALOG_Z_ORDER = 50;
 }
 
 FriendList* Friends_ViewManage::friendList()
@@ -53,9 +53,8 @@ void Friends_ViewManage::OpenUserInfo(const UI_UserInfo& info)
 
 void Friends_ViewManage::offerTrumpets(std::function<void()> onYes)
 {
-    // A chat box that was opened from the friends list stands higher than questions usually do.
-    const int zOrder = std::max(kQuestionZ, chatBox() ? chatBox()->zOrder() : 0);
-    views().addDialog(tools::ui::ConfirmBox::create(texts().sonaShortageTips, std::move(onYes)), "pBox", zOrder);
+    views().addDialog(tools::ui::ConfirmBox::create(texts().sonaShortageTips, std::move(onYes)), "pBox",
+                      DIALOG_Z_ORDER);
 }
 
 } // namespace hall

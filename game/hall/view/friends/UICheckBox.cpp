@@ -5,18 +5,10 @@
 
 namespace hall {
 
-engine::Ref<UICheckBox> UICheckBox::createWithInfo(const S_ClientFriendStaticData& record)
-{
-    const engine::Ref<UICheckBox> box = create();
-    if (box)
-        box->openOnFriend(record.m_userName);
-    return box;
-}
-
 bool UICheckBox::init()
 {
     observe(notify::kHallHaveNewMsg, [this](bool unread) { m_isHaveNewMsg = unread; });
-    return initBox(friendsData(), friendsData(), texts(), MessageType::World);
+    return initBox(friendsData(), friendsData(), texts(), MessageType::World, kTag);
 }
 
 void UICheckBox::sendWorld(const std::string& text)

@@ -11,8 +11,12 @@ public:
 
     static engine::Ref<UICheckBox> create() { return engine::make<UICheckBox>(); }
     /// Opens on the private tab, addressed to that friend.
-    static engine::Ref<UICheckBox> createWithInfo(const social::S_ClientFriendStaticData& record);
-    bool init();
+    static engine::Ref<UICheckBox> createWithInfo(const social::S_ClientFriendStaticData& record)
+    {
+        const auto box = engine::makeRef<UICheckBox>();
+        return box->initWithInfo(record) ? box : nullptr;
+    }
+    bool init() override;
 
 private:
     void sendWorld(const std::string& text) override;

@@ -19,6 +19,7 @@ bool Fish_FriendsManage::Init()
 {
     m_dequeDonateName.clear();
     m_pendingProfiles.clear();
+    m_dataCenter.clearData();
     return m_dataCenter.init();
 }
 

@@ -22,7 +22,7 @@ public:
     void clearData()
     {
         m_isLoaded = false;
-        m_vecFriends.clear();
+        forgetFriends();
     }
 
 private:

@@ -56,12 +56,12 @@ void Friends_UIHandler_lmp::clickAddFriend(const std::string& userName)
 
 void Friends_UIHandler_lmp::clickAddFriendRsp(const S_OtherAddFriendRsp& answer)
 {
-    const bool agrees = answer.answer == S_OtherAddFriendRsp::kAgree;
-    messageData().setIsAgreeAddFriend(answer.userName, agrees ? MsgInfo::kAgreed : MsgInfo::kRefused);
+    const bool agrees = answer.m_answer == S_OtherAddFriendRsp::kAgree;
+    messageData().setIsAgreeAddFriend(answer.m_userName, agrees ? MsgInfo::kAgreed : MsgInfo::kRefused);
 
     ClientAddFriendRetransRsp rsp;
-    rsp.set_is_add(answer.answer);
-    rsp.set_src_username(answer.userName);
+    rsp.set_is_add(answer.m_answer);
+    rsp.set_src_username(answer.m_userName);
     sendToRoomIfOpen(room_msg::AddFriendRelayRsp, rsp);
 }
 

@@ -57,20 +57,20 @@ void Message_UIHandler_lmp::clickOpenChatBox()
 
 void Message_UIHandler_lmp::clickSendPrivateMessage(const S_PrivateMsgInfo& message)
 {
-    sendToRoomIfOpen(room_msg::PrivateChatReq, social::privateChatRequest(message.userName, message.text));
+    sendToRoomIfOpen(room_msg::PrivateChatReq, social::privateChatRequest(message.m_userName, message.m_content));
 }
 
 void Message_UIHandler_lmp::clickSendRoomMessage(const S_TableMsgInfo& message)
 {
     com_protocol::ClientTableChatReq req;
-    req.set_chat_content(message.text);
-    req.set_message_id(message.messageId);
+    req.set_chat_content(message.m_content);
+    req.set_message_id(message.m_messageId);
     sendToRoomIfOpen(room_msg::TableChatReq, req);
 }
 
 void Message_UIHandler_lmp::clickSendWorldMessage(const S_WorldMsgInfo& message)
 {
-    sendToRoomIfOpen(room_msg::WorldChatReq, social::worldChatRequest(message.text));
+    sendToRoomIfOpen(room_msg::WorldChatReq, social::worldChatRequest(message.m_content));
 }
 
 // Lines that arrive

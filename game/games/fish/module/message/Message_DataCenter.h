@@ -8,8 +8,8 @@ namespace fish {
 
 using social::MessageType;
 using social::MsgInfo;
-using S_Emoji_Item = tools::ui::Emoji;
-using S_Comm_Language = EmojiConfig::Phrase;
+using social::S_Comm_Language;
+using social::S_Emoji_Item;
 
 class Message_DataCenter : public social::MessageStore {
 public:
@@ -22,15 +22,16 @@ public:
     /// Notes the player's answer on every friend request of that user.
     void setIsAgreeAddFriend(const std::string& userName, int agreeState)
     {
-        for (MsgInfo& message : listOf(MessageType::System).messages)
+        for (MsgInfo& message : m_vecSystemMsg)
             if (message.m_mode == MsgInfo::kFriendRequest && message.m_userName == userName)
                 message.m_agreeState = agreeState;
     }
 
     void clearData()
     {
-        m_lists = {};
-        m_emoji = {};
+        clearMessages();
+        m_vecEmoji.clear();
+        m_vecCommLanguage.clear();
     }
 };
 

@@ -92,7 +92,7 @@ void Message_ViewManage::ShowPaopaoMessage(enCannonBack_ID seat, const MsgInfo& 
     }
     text->setTouchEnabled(false); // a touch on a bubble still aims the cannon
     text->setKeepWordsWhole(true);
-    social::appendWithFaces(*text, line.m_content, messageData().m_emoji.faces, kBubbleInk, kBubbleFontSize);
+    social::appendWithFaces(*text, line.m_content, messageData().m_vecEmoji, kBubbleInk, kBubbleFontSize);
 
     bubble->setVisible(true);
     bubble->run(act::sequence(act::delay(kBubbleSeconds), act::call([seat] { ShowPaopaoMessageEnd(seat); })));

@@ -17,17 +17,9 @@ const S_Fish_String_Info& texts()
 
 } // namespace
 
-engine::Ref<UICheckBox> UICheckBox::createWithInfo(const S_ClientFriendStaticData& record)
-{
-    const engine::Ref<UICheckBox> box = create();
-    if (box)
-        box->openOnFriend(record.m_userName);
-    return box;
-}
-
 bool UICheckBox::init()
 {
-    return initBox(messageData(), friendsData(), texts(), MessageType::Room);
+    return initBox(messageData(), friendsData(), texts(), MessageType::Room, kTag);
 }
 
 void UICheckBox::sendWorld(const std::string& text)
@@ -86,10 +78,8 @@ void UICheckBox::showFriendRequest(const MsgInfo& request)
         addAbout(request, texts().player, texts().addfriendRefuse, kOrange);
     } else {
         addAbout(request, texts().player, texts().addfriend, kOrange);
-        addButton("FriendsChat/btn_refuse.png",
-                  [this, request] { answerRequest(request, S_OtherAddFriendRsp::kRefuse); });
-        addButton("FriendsChat/btn_agree.png",
-                  [this, request] { answerRequest(request, S_OtherAddFriendRsp::kAgree); });
+        addButton("FriendsChat/btn_refuse.png", [this, request] { btnRefuseCallBack(request); });
+        addButton("FriendsChat/btn_agree.png", [this, request] { btnAgreeCallBack(request); });
     }
     endLine();
 }
@@ -100,6 +90,16 @@ void UICheckBox::addAbout(const MsgInfo& message, const std::string& before, con
     addText(before, color);
     addText(message.m_nickName, kGreen);
     addText(after, color);
+}
+
+void UICheckBox::btnAgreeCallBack(const MsgInfo& request)
+{
+    answerRequest(request, S_OtherAddFriendRsp::kAgree);
+}
+
+void UICheckBox::btnRefuseCallBack(const MsgInfo& request)
+{
+    answerRequest(request, S_OtherAddFriendRsp::kRefuse);
 }
 
 void UICheckBox::answerRequest(const MsgInfo& request, int answer)

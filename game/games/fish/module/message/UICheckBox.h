@@ -9,8 +9,12 @@ public:
 
     static engine::Ref<UICheckBox> create() { return engine::make<UICheckBox>(); }
     /// Opens on the private tab, addressed to that friend.
-    static engine::Ref<UICheckBox> createWithInfo(const social::S_ClientFriendStaticData& record);
-    bool init();
+    static engine::Ref<UICheckBox> createWithInfo(const social::S_ClientFriendStaticData& record)
+    {
+        const auto box = engine::makeRef<UICheckBox>();
+        return box->initWithInfo(record) ? box : nullptr;
+    }
+    bool init() override;
 
 private:
     void sendWorld(const std::string& text) override;
@@ -24,5 +28,7 @@ private:
     /// A sentence around another player's nickname.
     void addAbout(const social::MsgInfo& message, const std::string& before, const std::string& after,
                   engine::Color color);
+    void btnAgreeCallBack(const social::MsgInfo& request);
+    void btnRefuseCallBack(const social::MsgInfo& request);
     void answerRequest(const social::MsgInfo& request, int answer);
 };
