@@ -42,11 +42,8 @@ bool FreeGetDialog::init(int amount, int times, int /*gold*/, int seconds)
         timers().every(kTimer, 1, [this] { onTimer(); });
     }
 
-    observe(app::notify::kCloseFreeGetDialog, [this] { closeDialog(); });
-    tools::CreateSwallowTouchEvent(this, [this](const engine::Touch&) {
-        closeDialog();
-        return true;
-    });
+    observe(app::notify::kCloseFreeGetDialog, [this] { closeFreeGetDialog(); });
+    tools::CreateSwallowTouchEvent(this, [this](const engine::Touch&) { return TouchBegan(); });
     return true;
 }
 
@@ -96,6 +93,12 @@ void FreeGetDialog::goRecharge()
 {
     engine::post(app::notify::kClickOpenShopmallFreeGet);
     closeDialog();
+}
+
+bool FreeGetDialog::TouchBegan()
+{
+    closeDialog();
+    return true;
 }
 
 void FreeGetDialog::closeDialog()

@@ -23,6 +23,8 @@ private:
     void onTimer();
     static void freeGet();
     void goRecharge();
+    bool TouchBegan();
+    void closeFreeGetDialog() { closeDialog(); }
     void closeDialog();
 
     engine::Button* m_freeGetButton = nullptr;

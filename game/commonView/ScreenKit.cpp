@@ -6,6 +6,7 @@
 #include "game/app/Notifications.h"
 #include "game/hall/model/friends/Hall_FriendsManage.h"
 #include "game/tools/ui/RaceMessage.h"
+#include "game/tools/ui/ViewKit.h"
 
 namespace screen_kit {
 
@@ -25,6 +26,16 @@ void addNoticeBar(engine::Node& screen, engine::Vec2 position, int tag, int zOrd
         race->addRaceMessage(notice);
     };
     race->observe(app::notify::kAddRaseMessage, addRaseMessage);
+}
+
+bool selectTab(const engine::Node* layout, int oldTag, int newTag, const char* name, tools::Site site)
+{
+    if (auto* oldTab = layout ? layout->child<engine::Button>(oldTag) : nullptr)
+        oldTab->setPictures("module/common/btn1.png");
+    auto* newTab = tools::ui::childOf<engine::Button>(layout, newTag, name, site);
+    if (newTab)
+        newTab->setPictures("module/common/btn3.png");
+    return newTab != nullptr;
 }
 
 void restartMusic(const std::string& path)

@@ -37,16 +37,19 @@ bool SetingLayer::initWithMapType(int percent, bool soundOff)
 
     slider->setPercent(percent);
     slider->onChanged([](int volume) { post(app::notify::kChangeVoiceNum, volume); });
-    m_switch->onTouch([this](TouchPhase phase) {
-        if (phase == TouchPhase::Began)
-            SetMute();
-    });
+    m_switch->onTouch([this](TouchPhase phase) { SetVoiceCallBack(phase); });
     tools::ShowActionUI(root, kPopInScale);
     tools::CreateSwallowTouchEvent(this, [this](const Touch&) { return TouchBegan(); });
 
     if (soundOff)
         SetMute();
     return true;
+}
+
+void SetingLayer::SetVoiceCallBack(TouchPhase phase)
+{
+    if (phase == TouchPhase::Began)
+        SetMute();
 }
 
 void SetingLayer::SetMute()

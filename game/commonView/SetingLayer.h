@@ -7,6 +7,7 @@
 namespace engine {
 class Button;
 class ImageView;
+enum class TouchPhase;
 } // namespace engine
 
 class SetingLayer : public engine::Layer {
@@ -20,6 +21,7 @@ public:
     void SetMute();
 
 private:
+    void SetVoiceCallBack(engine::TouchPhase phase);
     bool TouchBegan();
 
     bool m_voiceOn = true;

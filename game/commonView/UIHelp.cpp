@@ -4,6 +4,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "game/app/App.h"
+#include "game/commonView/ScreenKit.h"
 #include "game/tools/Format.h"
 #include "game/tools/NodeFunc.h"
 #include "game/tools/ui/ViewKit.h"
@@ -36,29 +37,28 @@ bool UIHelp::init()
     addChild(tools::CreateGreyBgSprite());
     m_root = addCenteredLayout(*this, "module/UIHelp.json");
     m_fishes = namedIn<ListView>(m_root, "listView");
-    Button* fishesTab = bindTab(namedIn<Button>(m_root, "fishesButton"));
-    if (!m_fishes || !fishesTab)
+    if (!m_fishes)
         return false;
     m_root->setTag(kRoot);
     onClick(namedIn<Button>(m_root, "closeButton"), [this] { closeItemCallBack(); });
     bindTab(namedIn<Button>(m_root, "propertyButton"));
+    bindTab(namedIn<Button>(m_root, "fishesButton"));
     bindTab(namedIn<Button>(m_root, "aboutButton"));
     bindTab(m_root->find<Button>("helpButton")); // a package may do without it
 
     initHelpText();
     if (!initAbout() || !initProperty() || !initFishes())
         return false;
-    commanButtonCallBack(*fishesTab);
+    commanButtonCallBack(kFishesTab);
 
     swallowTouches(*this);
     tools::ShowActionUI(m_root, kPopInScale);
     return true;
 }
 
-Button* UIHelp::bindTab(Button* tab)
+void UIHelp::bindTab(Button* tab)
 {
-    onClick(tab, [this, tab] { commanButtonCallBack(*tab); });
-    return tab;
+    onClick(tab, [this, tab] { commanButtonCallBack(tab->tag()); });
 }
 
 void UIHelp::initHelpText()
@@ -117,20 +117,17 @@ bool UIHelp::initFishes()
     return true;
 }
 
-void UIHelp::commanButtonCallBack(Button& tab)
+void UIHelp::commanButtonCallBack(int tab)
 {
-    if (&tab == m_currentTab)
+    if (tab == m_currentTab || !screen_kit::selectTab(m_root, m_currentTab, tab, "newBtn"))
         return;
-    if (m_currentTab)
-        m_currentTab->setHighlighted(false);
-    m_currentTab = &tab;
-    tab.setHighlighted(true);
+    m_currentTab = tab;
 
-    m_fishes->setVisible(tab.tag() == kFishesTab);
-    m_helpText->setVisible(tab.tag() == kHelpTab);
-    m_about->setVisible(tab.tag() == kAboutTab);
-    m_properties->setVisible(tab.tag() == kPropertyTab);
-    m_arrow->setVisible(tab.tag() == kPropertyTab);
+    m_fishes->setVisible(tab == kFishesTab);
+    m_helpText->setVisible(tab == kHelpTab);
+    m_about->setVisible(tab == kAboutTab);
+    m_properties->setVisible(tab == kPropertyTab);
+    m_arrow->setVisible(tab == kPropertyTab);
     m_properties->jumpToStart();
 }
 

@@ -28,18 +28,18 @@ public:
     bool init();
 
 private:
-    engine::Button* bindTab(engine::Button* tab);
+    void bindTab(engine::Button* tab);
     void initHelpText();
     bool initProperty();
     bool initFishes();
     bool initAbout();
 
-    void commanButtonCallBack(engine::Button& tab);
+    void commanButtonCallBack(int tab);
     void onListMoveItemEvent(engine::ScrollEvent event);
     void closeItemCallBack();
 
     engine::Node* m_root = nullptr;
-    engine::Button* m_currentTab = nullptr;
+    int m_currentTab = 0;
     engine::ListView* m_fishes = nullptr;
     engine::ListView* m_properties = nullptr;
     engine::Node* m_arrow = nullptr; ///< says that more items lie below

@@ -86,6 +86,7 @@ void storePrices(const std::string& prices)
     globalData().m_storePricesKnown = true;
     app::shopmallConfig& shop = globalData().m_shopmallConfig;
     for (std::size_t i = 0; i + 1 < pieces.size(); i += 2) {
+        LOG_INFO("product:%s price:%s", pieces[i].c_str(), pieces[i + 1].c_str());
         const int id = tools::leadingInt(pieces[i]);
         if (!setPrice(shop.coin, id, pieces[i + 1]))
             setPrice(shop.tools, id, pieces[i + 1]);
@@ -122,7 +123,10 @@ void PayCenter::payItem(int itemType, int itemId, int count)
 {
     bool inGame = false;
     tools::Session* session = nullptr;
-    if (!requireBilling() || !GetInGame(inGame, session))
+    if (!requireBilling())
+        return;
+    LOG_INFO("starting a purchase");
+    if (!GetInGame(inGame, session))
         return;
     com_protocol::GetOverseasRechargeTransactionReq request;
     request.set_item_type(itemType);
@@ -135,6 +139,7 @@ void PayCenter::payItem(int itemType, int itemId, int count)
 
 void PayCenter::OnPay(const void* data, int length)
 {
+    LOG_INFO("the transaction has arrived");
     com_protocol::GetOverseasRechargeTransactionRsp rsp;
     if (!tools::parseBody(rsp, data, length))
         return;
@@ -160,7 +165,7 @@ void PayCenter::checkWithServer(const StoreResult& result)
     bool inGame = false;
     tools::Session* session = nullptr;
     // A session is valid before its login too, when the server would not know whom to credit.
-    if (!GetInGame(inGame, session) || globalData().getSessionKey().empty()) {
+    if (!GetInGame(inGame, session) || !(inGame || hall::model().GetSession()->m_loggedIn)) {
         if (result.result != kPaid)
             return;
         LOG_INFO("holding the payment until there is a session");

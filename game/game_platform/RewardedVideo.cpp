@@ -51,6 +51,7 @@ void GamePlatformCenter::playVideo(int clickPoint)
 
 void GamePlatformCenter::videoPlaySuccess()
 {
+    LOG_INFO("the video was watched");
     engine::scheduler().post([] {
         tools::Session* sess = fish::g_fish.getModelMgr() ? fish::tableModel().GetRoomSession() : nullptr;
         CHECK_PTR(sess);

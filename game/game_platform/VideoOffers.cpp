@@ -9,17 +9,22 @@ engine::Node* VideoOffer::initOffer(const std::string& layout, int buttonTag, co
     constexpr int kLayoutTag = 50;
     constexpr int kLayoutZ = 3;
     Node* root = tools::ui::addCenteredLayout(*this, layout, kLayoutZ);
-    const auto playVideo = [clickPoint] { GamePlatformCenter::getInstance()->playVideo(clickPoint); };
-    if (!tools::ui::bindButton(root, buttonTag, buttonName, playVideo))
+    if (!tools::ui::bindButton(root, buttonTag, buttonName, [clickPoint] { playVideo(clickPoint); }))
         return nullptr;
     root->setTag(kLayoutTag);
-
-    const auto TouchBegan = [this](const engine::Touch&) {
-        run(engine::act::removeSelf());
-        return true;
-    };
-    addTouchListener({.began = TouchBegan, .swallows = swallows});
+    addTouchListener({.began = [this](const engine::Touch&) { return TouchBegan(); }, .swallows = swallows});
     return root;
+}
+
+void VideoOffer::playVideo(int clickPoint)
+{
+    GamePlatformCenter::getInstance()->playVideo(clickPoint);
+}
+
+bool VideoOffer::TouchBegan()
+{
+    run(engine::act::removeSelf());
+    return true;
 }
 
 bool UIVideoAdsAward::init()

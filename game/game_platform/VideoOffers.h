@@ -8,6 +8,10 @@ class VideoOffer : public engine::Layer {
 protected:
     /// Gives the layout's root, or null.
     Node* initOffer(const std::string& layout, int buttonTag, const char* buttonName, int clickPoint, bool swallows);
+
+private:
+    static void playVideo(int clickPoint);
+    bool TouchBegan();
 };
 
 /// Made now and then after a catch, in the middle of the screen.

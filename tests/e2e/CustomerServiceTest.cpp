@@ -1,6 +1,7 @@
 // The customer-service chat: against the stand-in, and against a scripted service that shows the very bytes.
 #include "game/app/App.h"
 #include "game/app/Notifications.h"
+#include "game/games/fish/view/UIMenuLayer.h"
 #include "game/hall/customer_service/CCustomerService.h"
 #include "game/tools/net/Frames.h"
 #include "game/tools/ui/ConfirmBox.h"
@@ -85,8 +86,7 @@ TEST_F(CustomerServiceTest, TheInputAreaGrowsWithALongLineAndShrinksAtItsEcho)
 TEST_F(CustomerServiceTest, AtTheTableTheBackKeyEndsOnlyTheChat)
 {
     sitDown();
-    engine::post(app::notify::kOpenOnlineService);
-    settle();
+    tapMenu(fish::UIMenuLayer::kService);
     EXPECT_EQ(allShown<CCustomerService>().size(), 1u);
     pressBack();
     pressBack();

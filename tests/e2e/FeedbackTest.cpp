@@ -1,5 +1,6 @@
 // The feedback window and its conversations, at a table of the stand-in.
-#include "game/games/fish/FishNotifications.h"
+#include "engine/ui/CheckBox.h"
+#include "game/games/fish/view/UIMenuLayer.h"
 #include "game/games/fish/view/FanKuiDialog.h"
 #include "game/games/fish/view/WriteFanKuiDialog.h"
 #include "game/tools/ui/InputBoxLines.h"
@@ -22,7 +23,7 @@ protected:
     void openFeedback()
     {
         sitDown();
-        engine::post(fish::notify::kOpenFanKuiView);
+        tapMenu(fish::UIMenuLayer::kFeedback);
         runFor(0.5f);
     }
     void send(std::string_view text)
@@ -95,6 +96,19 @@ TEST_F(FeedbackTest, TheHighlightedButtonGivesTheTypeAndAnEmptyTextIsNotSent)
     EXPECT_EQ(requestCount(room_msg::ShootBulletReq), 0) << "a touch beside the window must not fire";
     tap("closeFeedback");
     EXPECT_FALSE(shown<fish::FanKuiDialog>());
+}
+
+TEST_F(FeedbackTest, InALayoutWithCheckBoxesTheFirstSelectedOneGivesTheType)
+{
+    using Dialog = fish::FanKuiDialog;
+    openFeedback();
+    engine::Node* page = tagged({fish::scene_tag::kFanKuiDialog, Dialog::kRoot, Dialog::kReportPanel});
+    for (const int type : {4, 2, 1})
+        page->addChild(engine::CheckBox::create("ui/check_off.png", "ui/check_on.png"), 0, Dialog::kFirstTypeBox + type)
+            ->setSelected(type != 1);
+    tap("ideaType");
+    send("My prize has not come");
+    EXPECT_EQ(lastRequest<UploadNewOpinionReq>(room_msg::NewOpinionReq).opinion_type(), 2u);
 }
 
 TEST_F(FeedbackTest, TheHistorySummarisesEachReport)

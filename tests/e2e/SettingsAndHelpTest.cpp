@@ -5,7 +5,7 @@
 #include "game/app/App.h"
 #include "game/commonView/SetingLayer.h"
 #include "game/commonView/UIHelp.h"
-#include "game/games/fish/FishNotifications.h"
+#include "game/games/fish/view/UIMenuLayer.h"
 #include "tests/e2e/harness/TableTest.h"
 
 namespace e2e {
@@ -42,7 +42,7 @@ TEST_F(SettingsAndHelpTest, VolumeAndMuteCarryFromTheLobbyToTheTable)
     EXPECT_FALSE(shown<SetingLayer>());
 
     sitDown();
-    engine::post(fish::notify::kOpenSetView);
+    tapMenu(fish::UIMenuLayer::kSettings);
     screenshot("settings-off");
     EXPECT_NEAR(shown<engine::Slider>()->percent(), 70, 5);
     EXPECT_EQ(knob(), knobOn + engine::Vec2(120, 0));
@@ -94,8 +94,7 @@ TEST_F(SettingsAndHelpTest, TheHelpAtTheTableHasTheServersRates)
 {
     rules.fish[0].rate = 555;
     sitDown();
-    engine::post(fish::notify::kOpenHelp);
-    settle();
+    tapMenu(fish::UIMenuLayer::kHelp);
     EXPECT_EQ(allShown<UIHelp>().size(), 1u);
     EXPECT_TRUE(showsText("X555"));
     shown<UIHelp>()->find<engine::ListView>("listView")->jumpToEnd();

@@ -4,7 +4,7 @@
 #include "game/app/NativeEntries.h"
 #include "game/app/Notifications.h"
 #include "game/game_platform/PayCenter.h"
-#include "game/games/fish/FishNotifications.h"
+#include "game/games/fish/view/UIMenuLayer.h"
 #include "game/hall/model/Hall_ModelManage.h"
 #include "game/module/shopmall/ShopWith.h"
 #include "protoc/BUSINESS_GET_MALL_CONFIG.pb.h"
@@ -35,7 +35,7 @@ protected:
     void openShop()
     {
         if (globalData().m_inGame)
-            engine::post(fish::notify::kOpenShopMallView);
+            tapMenu(fish::UIMenuLayer::kShop);
         else
             tap("shopmallBtn");
         waitFor<ShopScreen>();
@@ -262,6 +262,21 @@ TEST_F(ShopTest, APaymentWithoutASessionWaitsForTheNextOne)
     expectOutcome("You bought 50000 gold!");
     sitDown();
     EXPECT_EQ(requestCount(lobby_msg::PurchaseCheckReq) + requestCount(room_msg::PurchaseCheckReq), 1);
+}
+
+TEST_F(ShopTest, APaymentIsNotSentOnANewSessionBeforeItsLogin)
+{
+    logIn();
+    const std::string transaction = openTransaction();
+    hall::model().shutDownSession();
+    ignore(lobby_msg::VersionCheckReq);
+    hall::model().GetUIHandler()->EnterLoginView_VersionCheck();
+    waitUntil([] { return hall::model().hasValidSession(); });
+    pay(transaction);
+    EXPECT_EQ(requestCount(lobby_msg::PurchaseCheckReq), 0);
+
+    hall::model().GetUIHandler()->ValidateUser(kPlayer, globalData().m_globalConfig.defaultPassword);
+    expectOutcome("You bought 50000 gold!");
 }
 
 TEST_F(ShopTest, OddCheckAnswersCreditWhatIsKnown)

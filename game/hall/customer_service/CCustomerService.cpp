@@ -136,15 +136,22 @@ void CCustomerService::ShowMsg(const std::string& notice)
 
 void CCustomerService::BtSendCallBack()
 {
-    if (m_inputLabel->text().empty() || !m_session->IsValid())
+    std::string text = m_inputLabel->text();
+    HandleDataLinkEscapeCharacter(text);
+    if (text.empty() || !m_session->IsValid())
         return;
-    m_session->SendMsg(m_agentValue, m_agentName, SessionCustomer::escaped(m_inputLabel->text()));
+    m_session->SendMsg(m_agentValue, m_agentName, text);
     if (!m_talking)
         return;
     const auto sayNoEcho = [this] {
         addChild(AutoPromptBox::create(m_texts[CStringConfig::kNoEcho], kNoEchoNoticeSeconds), kBoxZ);
     };
     addChild(WaitNetLayer::create(kEchoSeconds, sayNoEcho), kWaitLayerZ, kWaitLayer);
+}
+
+void CCustomerService::HandleDataLinkEscapeCharacter(std::string& text)
+{
+    text = SessionCustomer::escaped(text);
 }
 
 void CCustomerService::BtCloseCallBack()

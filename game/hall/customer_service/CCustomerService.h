@@ -67,6 +67,7 @@ private:
     void addText(const std::string& text, engine::Color color);
 
     void BtSendCallBack();
+    static void HandleDataLinkEscapeCharacter(std::string& text);
     void BtCloseCallBack();
     void OnEventEnterBackKey(bool& unclaimed);
 

@@ -2,6 +2,7 @@
 #include "game/hall/customer_service/CCustomerService.h"
 
 #include "game/hall/customer_service/EditBoxDelegateEx.h"
+#include "game/tools/Check.h"
 #include "game/tools/NodeFunc.h"
 
 using namespace engine;
@@ -73,6 +74,7 @@ void CCustomerService::editBoxEditingDidBegin()
 void CCustomerService::editBoxTextChanged()
 {
     m_inputLabel->setText(m_editBox->text());
+    LOG_INFO("input height:%.0f", m_inputLabel->height());
     growInputArea(std::max(m_inputLabel->height() - lineHeight(kFontSize), 0.0f));
 }
 

@@ -118,6 +118,8 @@ void Hall_MsgHandler::handleLoginAnswer(const void* data, int length, LoginFor p
     }
     // First, since a new friends table is filled through the lobby session.
     const bool userChanged = adoptChangedUser();
+    if (model().GetSession())
+        model().GetSession()->m_loggedIn = true;
     if (!prepareFriendsTable())
         return;
     storeRooms(rsp.hall_info());

@@ -27,6 +27,7 @@ Hall_Session::Hall_Session()
 
 void Hall_Session::connectToLoginServer(std::function<void()> onConnected)
 {
+    m_loggedIn = false;
     const _LoginServer_Info server = connectTarget();
     if (server.ip.empty()) {
         LOG_ERROR("no login server is configured");

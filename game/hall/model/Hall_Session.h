@@ -13,6 +13,9 @@ public:
     /// Connects to the first login server that the directory named, or else to the configured one.
     void connectToLoginServer(std::function<void()> onConnected);
 
+    /// The server has accepted a login on this connection.
+    bool m_loggedIn = false;
+
 protected:
     void connect_lock_view_show() override;
     void connect_clear_view_show() override;

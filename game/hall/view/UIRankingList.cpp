@@ -4,6 +4,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "game/app/App.h"
+#include "game/commonView/ScreenKit.h"
 #include "game/hall/HallNotifications.h"
 #include "game/hall/view/Hall_ViewManage.h"
 #include "game/module/shopmall/ShopKit.h"
@@ -44,6 +45,11 @@ Ref<Node> rankMarker(int index)
     return CharMapLabel::create(std::to_string(index + 1), "module/common/juneishuzi4.png", {31, 38}, '0');
 }
 
+void openShopMall()
+{
+    post(hall::notify::kOpenShopmall);
+}
+
 /// What the rows of both rankings show. False when the row's layout lacks a part.
 bool showPlayer(Node& row, int index, const hall::RankedPlayer& player, const std::string& number)
 {
@@ -56,7 +62,7 @@ bool showPlayer(Node& row, int index, const hall::RankedPlayer& player, const st
     if (!setText(&row, kName, "userNameText", player.nickname) || !setText(&row, kNumber, "numText", number))
         return false;
 
-    onClick(row.child<Button>(kShopButton), [] { post(hall::notify::kOpenShopmall); });
+    onClick(row.child<Button>(kShopButton), openShopMall);
     if (auto* sex = childOf<ImageView>(&row, kSex, "sex"); sex && player.sex == kFemale)
         sex->setPicture("module/common/nv.png");
     return true;
@@ -67,18 +73,33 @@ bool showPlayer(Node& row, int index, const hall::RankedPlayer& player, const st
 bool UIRankingList::init()
 {
     m_layout = addCenteredLayout(*this, "module/RankingList.json");
-    if (!bindButton(m_layout, kClose, "closeBtn", [this] { run(act::removeSelf()); }) ||
-        !bindButton(m_layout, kCoinsTab, "coinsRanking", [] { post(hall::notify::kUpdateCoinsRanking); }) ||
+    if (!bindButton(m_layout, kClose, "closeBtn", [this] { close(); }) ||
+        !bindButton(m_layout, kCoinsTab, "coinsRanking", click_updateCoinsRanking) ||
         !setText(m_layout, kGoldText, "coinsText", std::to_string(dataProxy().getPropNum(enPropNumType_gold))))
         return false;
     m_layout->setTag(kLayoutTag);
-    onClick(m_layout->child<Button>(kPhoneCardTab), [] { post(hall::notify::kUpdatePhoneCardRanking); });
+    onClick(m_layout->child<Button>(kPhoneCardTab), click_updatePhoneCardRanking);
     setOptionalText(*m_layout, kVoucherText, dataProxy().getPropNum(enPropNumType_voucher));
     setOptionalText(*m_layout, kPhoneCardText, dataProxy().getPropNum(enPropNumType_phoneCard));
 
-    post(hall::notify::kUpdateCoinsRanking);
+    click_updateCoinsRanking();
     tools::ShowActionUI(m_layout, 0.9f);
     return true;
+}
+
+void UIRankingList::close()
+{
+    run(act::removeSelf());
+}
+
+void UIRankingList::click_updateCoinsRanking()
+{
+    post(hall::notify::kUpdateCoinsRanking);
+}
+
+void UIRankingList::click_updatePhoneCardRanking()
+{
+    post(hall::notify::kUpdatePhoneCardRanking);
 }
 
 template <class Row>
@@ -86,7 +107,7 @@ void UIRankingList::showRanking(int tab, const Row& own, const std::vector<Row>&
                                 void (*fill)(Node&, int, const Row&))
 {
     auto* list = childOf<ListView>(m_layout, kListTag, "rankingList");
-    if (!list || !selectTab(m_layout, m_selectedTab, tab, "newBtn"))
+    if (!list || !screen_kit::selectTab(m_layout, m_selectedTab, tab, "newBtn"))
         return;
     m_selectedTab = tab;
     list->removeAllChildren();

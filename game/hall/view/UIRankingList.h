@@ -17,6 +17,10 @@ public:
     void updatePhoneCardRanking(const hall::S_PhoneCardRanking& ranking);
 
 private:
+    void close();
+    static void click_updateCoinsRanking();
+    static void click_updatePhoneCardRanking();
+
     /// Selects the tab and replaces all rows.
     template <class Row>
     void showRanking(int tab, const Row& own, const std::vector<Row>& rows, void (*fill)(Node&, int, const Row&));

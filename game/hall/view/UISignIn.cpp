@@ -37,7 +37,7 @@ bool UISignIn::initWithInfo(const std::vector<RewardItem>& rewards, int today)
     m_today = today;
     engine::audio().preloadEffect(kCoinSound);
     m_layout = addCenteredLayout(*this, "module/Signin.json", kLayoutZ);
-    if (!bindButton(m_layout, kCloseButton, "closeButton", [this] { run(act::removeSelf()); }))
+    if (!bindButton(m_layout, kCloseButton, "closeButton", [this] { closeItemCallBack(); }))
         return false;
     m_layout->setTag(kLayoutTag);
     for (int day = 1; day <= std::ssize(rewards); ++day)

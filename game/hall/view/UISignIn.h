@@ -20,6 +20,7 @@ public:
 
 private:
     void showDay(int day, const hall::RewardItem& reward);
+    void closeItemCallBack() { removeFromParent(); }
     void commanButtonCallBack() const;
     void signInEffect();
 

@@ -19,7 +19,7 @@ constexpr int kBoxZ = 10;
 bool ExchangeForm::initForm(const std::string& layout, int closeTag, int okTag, std::span<const Holder> holders)
 {
     Node* root = addCenteredLayout(*this, layout);
-    if (!bindButton(root, closeTag, "closeBtn", [this] { run(engine::act::removeSelf()); }) ||
+    if (!bindButton(root, closeTag, "closeBtn", [this] { close(); }) ||
         !bindButton(root, okTag, "okBtn", [this] { ok_commit(); }))
         return false;
     root->setTag(kLayoutTag);
@@ -37,6 +37,11 @@ bool ExchangeForm::initForm(const std::string& layout, int closeTag, int okTag, 
     return true;
 }
 
+void ExchangeForm::close()
+{
+    run(engine::act::removeSelf());
+}
+
 void ExchangeForm::ok_commit()
 {
     std::vector<std::string> texts;
@@ -46,7 +51,7 @@ void ExchangeForm::ok_commit()
         texts.push_back(box->text());
     }
     if (submit(texts))
-        run(engine::act::removeSelf());
+        close();
 }
 
 bool PhoneCardForm::init(int exchangeId)

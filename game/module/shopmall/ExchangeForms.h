@@ -31,6 +31,7 @@ protected:
     int m_exchangeId = 0;
 
 private:
+    void close();
     void ok_commit();
 
     std::vector<const engine::EditBox*> m_boxes;

@@ -79,7 +79,7 @@ bool RechargeTip::initTip(const ItemInfo& offer, Look look)
     m_offer = offer;
     Node* layout = addCenteredLayout(*this, "module/UIRechargeTip_1.json");
     if (!bindButton(layout, kOkButton, "okBtn", [this] { ok_commit(); }) ||
-        !bindButton(layout, kCloseButton, "closeBtn", [this] { run(act::removeSelf()); }))
+        !bindButton(layout, kCloseButton, "closeBtn", [this] { close(); }))
         return false;
     layout->setTag(kLayout);
 
@@ -121,6 +121,11 @@ bool RechargeTip::addGiftRow(Node& content, Vec2 start, float goldNumberX) const
             return false;
     }
     return true;
+}
+
+void RechargeTip::close()
+{
+    run(act::removeSelf());
 }
 
 void RechargeTip::ok_commit() const

@@ -15,6 +15,7 @@ protected:
     bool initTip(const ItemInfo& offer, Look look);
 
 private:
+    void close();
     void ok_commit() const;
 
     bool showPrice(const Node& layout) const;

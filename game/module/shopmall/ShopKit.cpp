@@ -28,14 +28,4 @@ void setOptionalText(const engine::Node& layout, int tag, std::int64_t number)
         tools::ui::setText(&layout, tag, "text", std::to_string(number));
 }
 
-bool selectTab(const engine::Node* layout, int oldTag, int newTag, const char* name, tools::Site site)
-{
-    if (auto* oldTab = layout ? layout->child<engine::Button>(oldTag) : nullptr)
-        oldTab->setPictures("module/common/btn1.png");
-    auto* newTab = tools::ui::childOf<engine::Button>(layout, newTag, name, site);
-    if (newTab)
-        newTab->setPictures("module/common/btn3.png");
-    return newTab != nullptr;
-}
-
 } // namespace shop_kit

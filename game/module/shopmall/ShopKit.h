@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/scene/CharMapLabel.h"
-#include "game/tools/Check.h"
 
 namespace shop_kit {
 
@@ -21,10 +20,5 @@ engine::Ref<engine::CharMapLabel> goldenNumber(std::int64_t number);
 
 /// Writes the number into the layout's text of that tag, if it has one.
 void setOptionalText(const engine::Node& layout, int tag, std::int64_t number);
-
-/// Moves the look of the open tab from one button of the layout, if there is one, to another. False, and logged
-/// under `name`, when the new one is missing.
-bool selectTab(const engine::Node* layout, int oldTag, int newTag, const char* name,
-               tools::Site site = tools::Site::here());
 
 } // namespace shop_kit

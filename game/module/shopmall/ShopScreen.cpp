@@ -4,6 +4,7 @@
 #include "game/app/App.h"
 #include "game/app/Notifications.h"
 #include "game/commonView/SceneViewManage.h"
+#include "game/commonView/ScreenKit.h"
 #include "game/game_platform/PayCenter.h"
 #include "game/module/shopmall/OfferCells.h"
 #include "game/module/shopmall/ShopKit.h"
@@ -65,18 +66,21 @@ bool canAfford(const ItemInfo& offer, enPropNumType currency, const std::string&
 
 bool ShopScreen::initWithConfig(const shopmallDynamicConfig& config)
 {
-    m_offers = config;
+    m_coins = config.coins;
+    m_tools = config.tools;
+    m_phoneCards = config.phoneCards;
+    m_goods = config.goods;
     m_layout = addCenteredLayout(*this, "module/Shopmall.json");
-    if (!bindButton(m_layout, kCloseButton, "closeBtn", [this] { run(engine::act::removeSelf()); }) ||
-        !bindTab(kCoinPage, "coinBtn") || !bindTab(kToolsPage, "toolsBtn"))
+    if (!bindButton(m_layout, kCloseButton, "closeBtn", [this] { close(); }) ||
+        !bindTab(kCoinPage, "coinBtn", &ShopScreen::clickCoinBtn) || !bindTab(kToolsPage, "toolsBtn", &ShopScreen::clickToolsBtn))
         return false;
     if (m_layout->child(kExchangePage))
-        bindTab(kExchangePage, "exchangeBtn");
+        bindTab(kExchangePage, "exchangeBtn", &ShopScreen::clickExchangeBtn);
     m_layout->setTag(kLayoutTag);
 
     setOptionalText(*m_layout, kGoldText, app::globalData().getPropNum(enPropNumType_gold));
-    setOptionalText(*m_layout, kVoucherText, config.voucherCount);
-    setOptionalText(*m_layout, kPhoneCardText, config.phoneCardCount);
+    setOptionalText(*m_layout, kVoucherText, config.voucherNumber);
+    setOptionalText(*m_layout, kPhoneCardText, config.phoneCardNumber);
     observe(app::notify::kChangePropNumberValue, std::bind_front(&ShopScreen::changePropEvent, this));
     observe(app::notify::kRechargeFinished, std::bind_front(&ShopScreen::OnEventRechargeFinished, this));
 
@@ -85,23 +89,28 @@ bool ShopScreen::initWithConfig(const shopmallDynamicConfig& config)
     return true;
 }
 
-bool ShopScreen::bindTab(Page page, const char* name)
+bool ShopScreen::bindTab(Page page, const char* name, void (ShopScreen::*handler)())
 {
     auto* tab = childOf<engine::Button>(m_layout, page, name);
     if (!tab)
         return false;
-    tab->onTouch([this, page](engine::TouchPhase phase) {
+    tab->onTouch([this, handler](engine::TouchPhase phase) {
         if (phase != engine::TouchPhase::Began)
             return;
         app::App::ClickBtn_MusicEffect();
-        updateView(page, false);
+        (this->*handler)();
     });
     return true;
 }
 
+void ShopScreen::close()
+{
+    run(engine::act::removeSelf());
+}
+
 void ShopScreen::updateView(Page page, bool force)
 {
-    if ((page == m_curPage && !force) || !selectTab(m_layout, m_curPage, page, "newbtn"))
+    if ((page == m_curPage && !force) || !screen_kit::selectTab(m_layout, m_curPage, page, "newbtn"))
         return;
     m_curPage = page;
     auto* list = childOf<engine::ListView>(m_layout, kGrid, "listview");
@@ -130,15 +139,15 @@ ShopScreen::Cells ShopScreen::cellsOf(Page page)
 
     const app::shopmallConfig& shop = app::globalData().m_shopmallConfig;
     if (page == kCoinPage) {
-        add(shop.coin, m_offers.coins, kCoinCell, offer_cells::coinPack,
+        add(shop.coin, m_coins, kCoinCell, offer_cells::coinPack,
             [this](const ItemInfo& offer, int) { coinItemBtn(offer); });
     } else if (page == kToolsPage) {
-        add(shop.tools, m_offers.tools, kToolCell, offer_cells::itemPack,
+        add(shop.tools, m_tools, kToolCell, offer_cells::itemPack,
             [](const ItemInfo&, int entryId) { toolsItemBtn(entryId); });
     } else if (page == kExchangePage) {
-        add(shop.exchangePhoneCard, m_offers.phoneCards, kPhoneCardCell, offer_cells::phoneCard,
+        add(shop.exchangePhoneCard, m_phoneCards, kPhoneCardCell, offer_cells::phoneCard,
             [this](const ItemInfo& offer, int) { exchangeItemBtn(offer); });
-        add(shop.exchangeRealItem, m_offers.goods, kGoodsCell, offer_cells::goods,
+        add(shop.exchangeRealItem, m_goods, kGoodsCell, offer_cells::goods,
             [this](const ItemInfo& offer, int) { exchangeRealItemBtn(offer); });
     }
     return cells;
@@ -161,7 +170,7 @@ void ShopScreen::OnEventRechargeFinished(const S_RechargeFinished_Info& purchase
     const bool isItem = purchase.itemType == PayCenter::kItem;
     if (!isItem && purchase.itemType != PayCenter::kGold)
         return;
-    for (ItemInfo& offer : isItem ? m_offers.tools : m_offers.coins) {
+    for (ItemInfo& offer : isItem ? m_tools : m_coins) {
         if (offer.id != static_cast<unsigned>(purchase.itemId))
             continue;
         if (offer.flag != offer_cells::kOneTime)

@@ -35,12 +35,16 @@ protected:
 private:
     using Cells = std::vector<engine::Ref<engine::Button>>;
 
-    bool bindTab(Page page, const char* name);
+    bool bindTab(Page page, const char* name, void (ShopScreen::*handler)());
     Cells cellsOf(Page page);
 
     void changePropEvent(const S_PropNumChange_Info& change);
     void OnEventRechargeFinished(const S_RechargeFinished_Info& purchase);
 
+    void close();
+    void clickCoinBtn() { updateView(kCoinPage, false); }
+    void clickToolsBtn() { updateView(kToolsPage, false); }
+    void clickExchangeBtn() { updateView(kExchangePage, false); }
     void coinItemBtn(const ItemInfo& offer);
     static void toolsItemBtn(int entryId);
     void exchangeItemBtn(const ItemInfo& offer);
@@ -48,6 +52,9 @@ private:
 
     Node* m_layout = nullptr;
     Page m_curPage = kNoPage;
-    /// A copy, in which a one-time offer loses its mark once it is bought.
-    shopmallDynamicConfig m_offers;
+    // Copies, in which a one-time offer loses its mark once it is bought.
+    std::vector<ItemInfo> m_coins;
+    std::vector<ItemInfo> m_tools;
+    std::vector<ItemInfo> m_phoneCards;
+    std::vector<ItemInfo> m_goods;
 };

@@ -31,7 +31,7 @@ shopmallDynamicConfig shopmallDynamicConfig::from(const com_protocol::GetMallCon
         config.phoneCards.push_back(exchangeOffer(entry.phone_card(), entry.phone_card().exchange_get()));
     for (const auto& entry : rsp.goods_list())
         config.goods.push_back(exchangeOffer(entry.goods(), 1));
-    config.phoneCardCount = rsp.phone_card_number();
-    config.voucherCount = rsp.voucher_number();
+    config.phoneCardNumber = rsp.phone_card_number();
+    config.voucherNumber = rsp.voucher_number();
     return config;
 }

@@ -30,6 +30,6 @@ struct shopmallDynamicConfig {
     std::vector<ItemInfo> phoneCards;
     std::vector<ItemInfo> goods;
     // What the player has to exchange.
-    unsigned phoneCardCount = 0;
-    unsigned voucherCount = 0;
+    unsigned phoneCardNumber = 0;
+    unsigned voucherNumber = 0;
 };

@@ -1,6 +1,7 @@
 #include "tests/e2e/harness/TableTest.h"
 
 #include "engine/base/Settings.h"
+#include "game/games/fish/view/UIMenuLayer.h"
 #include "game/games/fish/view/FishManage.h"
 #include "game/games/fish/view/NoviceGuidLayer.h"
 #include "game/games/fish/view/TableParts.h"
@@ -53,6 +54,19 @@ void TableTest::leaveTable()
     tapOk();
     waitFor<hall::RoomHallLayer>();
     settle();
+}
+
+void TableTest::tapMenu(int buttonTag)
+{
+    using Menu = fish::UIMenuLayer;
+    const bool left = tagged({fish::scene_tag::kMenuLayer, Menu::kLeftBar, Menu::kLeftPanel, buttonTag});
+    const engine::Node* bar = tagged({fish::scene_tag::kMenuLayer, left ? Menu::kLeftBar : Menu::kRightBar});
+    const engine::Node* panel = bar->child(left ? Menu::kLeftPanel : Menu::kRightPanel);
+    if (!panel->isVisible()) {
+        tap(bar->child(left ? Menu::kLeftPop : Menu::kRightPop));
+        runFor(0.5f);
+    }
+    tap(panel->child(buttonTag));
 }
 
 void TableTest::atTable(const std::function<void(server::Table&)>& task)

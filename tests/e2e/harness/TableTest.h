@@ -36,6 +36,9 @@ protected:
     /// By the back key; ends on the room list.
     void leaveTable();
 
+    /// Taps the button with that tag in one of the two side menus, which it opens if need be.
+    void tapMenu(int buttonTag);
+
     /// Runs the task on the player's table in the server.
     void atTable(const std::function<void(server::Table&)>& task);
     /// Spawns a kind, and gives the id of its first fish once that is well inside the screen.

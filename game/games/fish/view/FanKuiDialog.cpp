@@ -3,6 +3,7 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
+#include "game/commonView/ScreenKit.h"
 #include "game/games/fish/FishNotifications.h"
 #include "game/games/fish/view/FanKuiParts.h"
 #include "game/games/fish/view/Fish_ViewManage.h"
@@ -84,20 +85,20 @@ Label& addRowLabel(Node& row, float x, std::string_view text, Color color)
 
 bool FanKuiDialog::init()
 {
-    addChild(tools::CreateGreyBgSprite());
+    CHECK_PTR_AS("greySprite", addChild(tools::CreateGreyBgSprite()), false);
     m_root = addCenteredLayout(*this, "module/UIFanKuiDialog.json", kRootZ);
     m_reportPanel = childOf(m_root, kReportPanel, "fankuiPanel");
     m_recordPanel = childOf(m_root, kRecordPanel, "recordPanel");
     m_recordList = childOf<ListView>(m_recordPanel, kRecordList, "recordList");
     if (!m_recordList || !initReportPage() ||
-        !bindButton(m_root, kClose, "closeBtn", [this] { run(act::removeSelf()); }) ||
-        !bindButton(m_root, kReportTab, "fankuiBtn", [this] { showContent(kReportTab); }) ||
-        !bindButton(m_root, kRecordTab, "recordBtn", [this] { showContent(kRecordTab); }))
+        !bindButton(m_root, kClose, "closeBtn", [this] { click_close(); }) ||
+        !bindButton(m_root, kReportTab, "fankuiBtn", [this] { click_ChangeTag(kReportTab); }) ||
+        !bindButton(m_root, kRecordTab, "recordBtn", [this] { click_ChangeTag(kRecordTab); }))
         return false;
     m_root->setTag(kRoot);
 
     showContent(kReportTab);
-    observe(notify::kNewFanKuiSuccess, [this] { reloadFanKui(true); });
+    observe(notify::kNewFanKuiSuccess, [this] { NewFanKuiSuccess(); });
     swallowTouches(*this);
     tools::ShowActionUI(m_root, kPopInScale);
     return true;
@@ -121,12 +122,16 @@ bool FanKuiDialog::initReportPage()
     return m_textBox && bindButton(m_reportPanel, kCommit, "commitBtn", [this] { click_Commit(); });
 }
 
+void FanKuiDialog::click_close()
+{
+    run(act::removeSelf());
+}
+
 void FanKuiDialog::showContent(int tab)
 {
-    if (std::exchange(m_currentTab, tab) == tab)
+    if (tab == m_currentTab || !screen_kit::selectTab(m_root, m_currentTab, tab, "newBtn"))
         return;
-    for (const int each : {kReportTab, kRecordTab})
-        m_root->child<Button>(each)->setHighlighted(each == tab);
+    m_currentTab = tab;
     m_reportPanel->setVisible(tab == kReportTab);
     m_recordPanel->setVisible(tab == kRecordTab);
     if (tab == kRecordTab)

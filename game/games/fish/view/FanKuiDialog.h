@@ -40,11 +40,14 @@ public:
 
 private:
     bool initReportPage();
+    void click_close();
+    void click_ChangeTag(int tab) { showContent(tab); }
     void showContent(int tab);
 
     void click_ChangeFankuiType(int type);
     void click_Commit() const;
     int reportType() const;
+    void NewFanKuiSuccess() { reloadFanKui(true); }
     void reloadFanKui(bool clear);
 
     void reloadRecord();

@@ -54,7 +54,7 @@ bool WriteFanKuiDialog::init(int opinionId)
     m_conversation->setKeepWordsWhole(true);
 
     reloadRecord();
-    observe(notify::kAppendFanKuiSuccess, [this] { reloadRecord(); });
+    observe(notify::kAppendFanKuiSuccess, [this] { AppendFanKuiSuccess(); });
     return true;
 }
 

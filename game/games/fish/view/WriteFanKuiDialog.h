@@ -26,6 +26,7 @@ public:
 
 private:
     void reloadRecord();
+    void AppendFanKuiSuccess() { reloadRecord(); }
     void click_commit() const;
     void click_close();
 
