@@ -4,6 +4,7 @@
 #include "game/app/NativeEntries.h"
 #include "game/app/Notifications.h"
 #include "game/game_platform/PayCenter.h"
+#include "game/games/fish/model/Fish_ModelManage.h"
 #include "game/games/fish/view/UIMenuLayer.h"
 #include "game/hall/model/Hall_ModelManage.h"
 #include "game/module/shopmall/ShopWith.h"
@@ -277,6 +278,15 @@ TEST_F(ShopTest, APaymentIsNotSentOnANewSessionBeforeItsLogin)
 
     hall::model().GetUIHandler()->ValidateUser(kPlayer, globalData().m_globalConfig.defaultPassword);
     expectOutcome("You bought 50000 gold!");
+}
+
+TEST_F(ShopTest, TheTablesOwnShopCommandAddsAnEmptyLayerThatBlocksNothing)
+{
+    sitDown();
+    fish::tableModel().GetUIHandler()->clickOpenShopmall();
+    EXPECT_TRUE(waitFor<ShopScreen>().children().empty());
+    tap(engine::Vec2(640, 400));
+    EXPECT_EQ(requestCount(room_msg::ShootBulletReq), 1);
 }
 
 TEST_F(ShopTest, OddCheckAnswersCreditWhatIsKnown)
