@@ -220,7 +220,8 @@ TEST_F(Drawing, ANodeDrawsWithItsOwnProgram)
     package.write("a.vert", "attribute vec4 a_position; void main() { gl_Position = a_position; }");
     package.write("a.frag", "uniform lowp float green; void main() { gl_FragColor = vec4(0.0, green, 0.0, 1.0); }");
     ShadedNode* node = show(makeRef<ShadedNode>());
-    EXPECT_FALSE(node->loadProgram("a.frag", "a.vert"));
+    package.write("broken.vert", "void main() {");
+    EXPECT_FALSE(node->loadProgram("broken.vert", "a.frag"));
     EXPECT_EQ(log.takeErrors("does not compile"), 1);
     ASSERT_TRUE(node->loadProgram("a.vert", "a.frag"));
     node->setSize({50, 50});
