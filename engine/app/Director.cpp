@@ -13,6 +13,9 @@
 #include <chrono>
 #include <filesystem>
 #include <thread>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace engine {
 namespace {
@@ -134,6 +137,9 @@ void Director::swapScene()
     input().cancelTouch();
     releaseScene(std::exchange(m_scene, std::move(m_nextScene)));
     m_scene->enter();
+#ifdef __GLIBC__
+    malloc_trim(0); // the old scene's pictures leave holes of many megabytes, which the heap would keep
+#endif
 }
 
 void Director::releaseScene(Ref<Scene> scene)
@@ -150,6 +156,7 @@ void Director::collect()
     m_renderer->begin(m_visibleSize, m_window->viewport());
     if (m_scene)
         m_scene->visit(*m_renderer, {});
+    m_renderer->end();
 }
 
 void Director::present()

@@ -5,22 +5,31 @@
 #include "engine/gfx/Surface.h"
 
 #include <SDL_image.h>
-#include <cstring>
 
 namespace engine {
+namespace {
+
+/// Shares the image's pixels.
+Surface surfaceOver(const Image& image)
+{
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels.data()), image.width,
+                                                      image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
+} // namespace
 
 std::optional<Image> toImage(const Surface& surface)
 {
-    const Surface rgba(surface ? SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!rgba)
+    if (!surface)
         return std::nullopt;
-
-    Image image(rgba->w, rgba->h);
-    for (int y = 0; y < image.height && image.width > 0; ++y)
-        std::memcpy(&image.at(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
-                    image.width * sizeof(Color));
+    Image image(surface->w, surface->h);
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(surface.get(), nullptr, surfaceOver(image).get(), nullptr) != 0)
+        return std::nullopt;
     for (Color& pixel : image.pixels) {
-        if (pixel.a != 255)
+        if (pixel.a == 0)
+            pixel = {0, 0, 0, 0};
+        else if (pixel.a != 255)
             pixel = premultiplied(pixel);
     }
     return image;
@@ -39,8 +48,7 @@ std::optional<Image> Image::load(const std::string& path)
 
 bool Image::savePng(const std::string& path) const
 {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), width, height, 32,
-                                                             width * 4, SDL_PIXELFORMAT_RGBA32));
+    const Surface surface = surfaceOver(*this);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

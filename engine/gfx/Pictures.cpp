@@ -1,5 +1,6 @@
 #include "engine/gfx/Pictures.h"
 
+#include "engine/base/Files.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
 #include "engine/base/PropertyList.h"
@@ -10,8 +11,8 @@
 namespace engine {
 namespace {
 
-/// More uploads than this in one frame would make a loading screen stutter.
-constexpr std::size_t kLoadsPerFrame = 2;
+/// Once this many pixels are uploaded, the other pictures wait for the next frame.
+constexpr float kPixelsPerFrame = 256 * 1024;
 
 std::optional<SpriteFrame> parseFrame(const std::string& text, const Ref<Texture>& texture)
 {
@@ -44,10 +45,21 @@ SpriteFrame Pictures::find(const std::string& name)
     return cached ? *cached : SpriteFrame::whole(texture(name));
 }
 
-Ref<Texture> Pictures::texture(const std::string& path)
+Ref<Texture> Pictures::loadedTexture(const std::string& path) const
 {
     if (const auto found = m_textures.find(path); found != m_textures.end())
         return found->second;
+    for (const auto& [plist, sheet] : m_sheets) {
+        if (sheet.picture == path)
+            return sheet.texture;
+    }
+    return nullptr;
+}
+
+Ref<Texture> Pictures::texture(const std::string& path)
+{
+    if (Ref<Texture> loaded = loadedTexture(path))
+        return loaded;
     const auto image = Image::load(path);
     if (!image)
         return nullptr;
@@ -58,7 +70,20 @@ void Pictures::loadAsync(const std::string& path, std::function<void(Texture*)> 
 {
     if (!m_loader)
         m_loader = std::make_unique<ImageLoader>();
-    m_loader->add(path, !m_textures.contains(path), std::move(done));
+    m_loader->add(path, !loadedTexture(path), std::move(done));
+}
+
+void Pictures::preloadFolder(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = files::fullPath(folder);
+    std::error_code failure;
+    for (fs::recursive_directory_iterator file(root, failure), end; !failure && file != end; file.increment(failure)) {
+        if (file->path().extension() == ".png")
+            preload(folder / file->path().lexically_relative(root));
+    }
+    if (failure)
+        logError("missing folder: %s", root.c_str());
 }
 
 bool Pictures::isLoading() const
@@ -68,15 +93,18 @@ bool Pictures::isLoading() const
 
 void Pictures::deliverLoaded()
 {
-    for (std::size_t left = m_loader ? std::min(m_loader->pendingCount(), kLoadsPerFrame) : 0; left > 0; --left) {
+    float pixels = 0;
+    for (std::size_t left = m_loader ? m_loader->pendingCount() : 0; left > 0 && pixels < kPixelsPerFrame; --left) {
         auto request = m_loader->takeReady();
         if (!request)
             return;
         Ref<Texture> loaded;
-        if (!request->image.valid() || m_textures.contains(request->path))
+        if (!request->image.valid() || loadedTexture(request->path))
             loaded = texture(request->path);
         else if (const auto image = request->image.get())
             loaded = m_textures[request->path] = makeRef<Texture>(*image);
+        if (loaded)
+            pixels += loaded->size().width * loaded->size().height;
         if (request->done)
             request->done(loaded);
     }
@@ -104,12 +132,13 @@ bool Pictures::addSheet(const std::string& plist, const std::string& picture)
     const auto list = PropertyList::load(plist);
     if (!list)
         return false;
-    const Ref<Texture> sheet =
-        texture(picture.empty() ? std::filesystem::path(plist).replace_extension(".png").string() : picture);
+    const std::string path =
+        picture.empty() ? std::filesystem::path(plist).replace_extension(".png").string() : picture;
+    const Ref<Texture> sheet = texture(path);
     if (!sheet)
         return false;
 
-    auto& names = m_sheets[plist];
+    auto& names = (m_sheets[plist] = {path, sheet}).frameNames;
     for (const auto& [name, text] : list->values) {
         if (auto parsed = parseFrame(text, sheet)) {
             m_frames[name] = std::move(*parsed);
@@ -124,7 +153,7 @@ bool Pictures::addSheet(const std::string& plist, const std::string& picture)
 void Pictures::removeSheet(const std::string& plist)
 {
     if (const auto sheet = m_sheets.extract(plist)) {
-        for (const std::string& name : sheet.mapped())
+        for (const std::string& name : sheet.mapped().frameNames)
             m_frames.erase(name);
     }
 }

@@ -33,6 +33,9 @@ public:
     Ref<Texture> texture(const std::string& path);
     /// Decodes on another thread. `done` runs in a later frame, after any pending scene swap, with null on failure.
     void loadAsync(const std::string& path, std::function<void(Texture*)> done);
+    /// Loads a picture, or all in and below a folder, on another thread, so that first showing them stalls no frame.
+    void preload(const std::string& path) { loadAsync(path, {}); }
+    void preloadFolder(const std::string& folder);
     bool isLoading() const;
     void removeTexture(const std::string& path);
     void removeAllTextures();
@@ -53,10 +56,18 @@ private:
     friend class Director;
     void deliverLoaded();
     void cancelLoads();
+    /// From the cache, or from a sheet that still holds it: loading it again would put it in memory twice.
+    Ref<Texture> loadedTexture(const std::string& path) const;
+
+    struct Sheet {
+        std::string picture;
+        Ref<Texture> texture;
+        std::vector<std::string> frameNames;
+    };
 
     std::unordered_map<std::string, Ref<Texture>> m_textures;
     std::unordered_map<std::string, SpriteFrame> m_frames;
-    std::unordered_map<std::string, std::vector<std::string>> m_sheets;
+    std::unordered_map<std::string, Sheet> m_sheets;
     std::unordered_map<std::string, Ref<Animation>> m_animations;
     std::unique_ptr<ImageLoader> m_loader;
 };

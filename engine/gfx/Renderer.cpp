@@ -6,11 +6,30 @@
 namespace engine {
 namespace {
 
-bool isOffScreen(const Renderer::Quad& clip)
+/// The cells that the quad's bounding box touches; none when it is off the screen.
+std::uint64_t cellsOf(const Renderer::Quad& clip)
 {
-    const auto all = [&clip](auto outside) { return std::all_of(clip.begin(), clip.end(), outside); };
-    return all([](Vec2 p) { return p.x < -1; }) || all([](Vec2 p) { return p.x > 1; }) ||
-           all([](Vec2 p) { return p.y < -1; }) || all([](Vec2 p) { return p.y > 1; });
+    const auto [left, right] = std::minmax({clip[0].x, clip[1].x, clip[2].x, clip[3].x});
+    const auto [bottom, top] = std::minmax({clip[0].y, clip[1].y, clip[2].y, clip[3].y});
+    if (!(right > -1 && left < 1 && top > -1 && bottom < 1))
+        return 0;
+
+    const auto cell = [](float at) { return static_cast<int>(std::clamp((at + 1) * 4, 0.0f, 7.0f)); };
+    const std::uint64_t inRow = (2u << cell(right)) - (1u << cell(left));
+    std::uint64_t cells = 0;
+    for (int row = cell(bottom); row <= cell(top); ++row)
+        cells |= inRow << row * 8;
+    return cells;
+}
+
+/// Whether the quad has a corner at or beyond each corner of the screen.
+bool fillsScreen(const Renderer::Quad& clip)
+{
+    constexpr float kEdge = 0.9999f; // allows for rounding, and is far less than half a pixel
+    const auto reaches = [&clip](float x, float y) {
+        return std::any_of(clip.begin(), clip.end(), [=](Vec2 p) { return p.x * x >= kEdge && p.y * y >= kEdge; });
+    };
+    return reaches(-1, -1) && reaches(1, -1) && reaches(-1, 1) && reaches(1, 1);
 }
 
 Renderer::Quad cornersOf(const Rect& r)
@@ -28,7 +47,7 @@ void Renderer::begin(Size visible, const PixelRect& viewport)
     m_stencil = Stencil::Test;
     m_stencilDepth = 0;
     m_clips.clear();
-    m_vertices.clear();
+    m_collected.clear();
     m_batches.clear();
 }
 
@@ -63,7 +82,8 @@ void Renderer::drawQuad(const Transform& toWorld, const Quad& corners, const Tex
     const Transform toClip = m_toClip * toWorld;
     const Quad clip{toClip.apply(corners[0]), toClip.apply(corners[1]), toClip.apply(corners[2]),
                     toClip.apply(corners[3])};
-    if (isOffScreen(clip))
+    const std::uint64_t cells = cellsOf(clip);
+    if (cells == 0)
         return;
 
     // With premultiplied colours, light that adds is colour without coverage, so it needs no batch of its own.
@@ -78,13 +98,42 @@ void Renderer::drawQuad(const Transform& toWorld, const Quad& corners, const Tex
     const bool blended = !texture.isOpaque() || color.a != 255 || paint.program;
     const State state{&texture,  program,        blended,
                       m_stencil, m_stencilDepth, m_clips.empty() ? m_viewport : m_clips.back()};
-    if (m_batches.empty() || m_batches.back().state != state || m_batches.back().quadCount == kMostQuadsInBatch)
-        m_batches.push_back({state, m_vertices.size() / 4, 0});
-    ++m_batches.back().quadCount;
+    // What lies under an opaque backdrop, such as the table under its loading screen, need not be drawn.
+    if (!blended && m_stencil == Stencil::Test && m_stencilDepth == 0 && m_clips.empty() && fillsScreen(clip)) {
+        m_collected.clear();
+        m_batches.clear();
+    }
+    Collected& quad = m_collected.emplace_back();
+    quad.batch = batchFor(state, cells);
+    m_batches[quad.batch].cells |= cells;
+    ++m_batches[quad.batch].quadCount;
 
     const Size size = texture.size();
     for (std::size_t i = 0; i < 4; ++i)
-        m_vertices.push_back({clip[i], {pixels[i].x / size.width, pixels[i].y / size.height}, color});
+        quad.vertices[i] = {clip[i], {pixels[i].x / size.width, pixels[i].y / size.height}, color};
+}
+
+std::size_t Renderer::batchFor(const State& state, std::uint64_t cells)
+{
+    for (std::size_t i = m_batches.size(); i-- > 0;) {
+        if (m_batches[i].state == state && m_batches[i].quadCount < kMostQuadsInBatch)
+            return i;
+        if (m_batches[i].cells & cells)
+            break;
+    }
+    m_batches.push_back({state});
+    return m_batches.size() - 1;
+}
+
+void Renderer::end()
+{
+    // Each batch is filled from its end, which leaves `firstQuad` at its start.
+    std::size_t quads = 0;
+    for (Batch& batch : m_batches)
+        batch.firstQuad = quads += batch.quadCount;
+    m_vertices.resize(quads * 4);
+    for (auto quad = m_collected.rbegin(); quad != m_collected.rend(); ++quad)
+        std::copy_n(quad->vertices.begin(), 4, &m_vertices[--m_batches[quad->batch].firstQuad * 4]);
 }
 
 bool Renderer::mayShow(const Rect& world, float margin) const

@@ -26,8 +26,10 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-/// Collects a frame's quads while the tree is walked, then hands them to GL: one call for each run of quads that share
-/// their texture and state. Owned by the director. Its buffers are kept, so a steady frame allocates nothing.
+/// Collects a frame's quads while the tree is walked, then hands them to GL: one call for each batch of quads that
+/// share their texture and state. A quad joins an earlier batch when nothing drawn since lies near it, so that things
+/// which stand side by side share their calls. Owned by the director. Its buffers are kept, so a steady frame allocates
+/// nothing.
 class Renderer {
 public:
     struct Vertex {
@@ -51,6 +53,8 @@ public:
         State state;
         std::size_t firstQuad = 0;
         std::size_t quadCount = 0;
+        /// Where its quads lie: a bit for each cell of an 8 by 8 grid over the screen.
+        std::uint64_t cells = 0;
     };
     /// Corners in the order bottom left, bottom right, top left, top right.
     using Quad = std::array<Vec2, 4>;
@@ -81,6 +85,8 @@ public:
     /// goes back to ordinary drawing.
     void setStencil(Stencil mode);
 
+    /// Ends the frame: puts the quads in the order of their batches.
+    void end();
     /// Draws what was collected.
     void submit();
     Image readPixels() const;
@@ -94,7 +100,13 @@ private:
     /// What 16-bit indexes can reach.
     static constexpr std::size_t kMostQuadsInBatch = 16384;
 
+    struct Collected {
+        std::array<Vertex, 4> vertices;
+        std::size_t batch;
+    };
+
     Renderer() = default;
+    std::size_t batchFor(const State& state, std::uint64_t cells);
     void applyState(const State& state, const State* previous) const;
 
     Ref<Program> m_plainProgram, m_greyProgram, m_stencilProgram;
@@ -108,6 +120,7 @@ private:
     Stencil m_stencil = Stencil::Test;
     int m_stencilDepth = 0;
     std::vector<PixelRect> m_clips;
+    std::vector<Collected> m_collected;
     std::vector<Vertex> m_vertices;
     std::vector<Batch> m_batches;
 };

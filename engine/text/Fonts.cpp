@@ -12,8 +12,8 @@ namespace {
 
 constexpr const char* kFontFiles[] = {"fonts/main.ttf", "fonts/fallback.ttc"};
 constexpr int kMeasuringSize = 500;
-constexpr int kPageSize = 2048;
-constexpr std::size_t kMostPages = 3;
+constexpr int kPageSize = 1024;
+constexpr std::size_t kMostPages = 12;
 
 /// The image's inked part with a clear border of one pixel, and where that part begins.
 std::optional<Image> cropToInk(const Image& image, int& left, int& top)

@@ -57,6 +57,51 @@ TEST_F(Drawing, SpritesAreCentredUprightAndTurnClockwise)
     EXPECT_EQ(pixelAt({100, 100}), kBlack) << "a size does not stretch the picture";
 }
 
+TEST_F(Drawing, ThingsSideBySideShareDrawCallsButThoseThatOverlapKeepTheirOrder)
+{
+    const auto showTile = [this](Vec2 position) {
+        show(Sprite::create("quarters.png"), position);
+        show(ColorLayer::create(kBlue, {20, 20}), position);
+    };
+    showTile({100, 100});
+    showTile({1000, 100});
+    showTile({100, 600});
+    EXPECT_EQ(pixelAt({1010, 110}), kBlue);
+    EXPECT_EQ(director().renderer().batches().size(), 2u);
+
+    show(Sprite::create("quarters.png"), {1020, 100});
+    EXPECT_EQ(pixelAt({1010, 110}), kRed);
+}
+
+TEST_F(Drawing, NothingIsDrawnUnderAnOpaqueBackdrop)
+{
+    show(Sprite::create("quarters.png"));
+    ColorLayer* cover = show(ColorLayer::create(kBlue, visibleSize()), {0, 0});
+    EXPECT_EQ(pixelAt({90, 110}), kBlue);
+    EXPECT_EQ(director().renderer().vertices().size(), 4u);
+
+    cover->setOpacity(128);
+    EXPECT_GT(pixelAt({90, 110}).r, 100) << "a veil";
+    cover->setOpacity(255);
+    cover->setPosition(95, 0);
+    EXPECT_EQ(pixelAt({90, 110}), kRed) << "a backdrop that slides";
+}
+
+TEST_F(Drawing, PreloadedPicturesAndThoseThatASheetHoldsAreNotReadAgain)
+{
+    writePicture("burst/big/1.png", 4, 4, kRed);
+    package.write("quarters.plist", "<plist><dict><key>red</key><string>0 0 20 20</string></dict></plist>");
+    ASSERT_TRUE(pictures().addSheet("quarters.plist"));
+    pictures().removeAllTextures();
+    EXPECT_EQ(pictures().texture("quarters.png").get(), pictures().frame("red")->texture.get());
+
+    pictures().preloadFolder("burst");
+    while (pictures().isLoading())
+        test::advance(0);
+    package.write("burst/big/1.png", "no picture");
+    EXPECT_TRUE(pictures().texture("burst/big/1.png"));
+}
+
 TEST_F(Drawing, NegativeZIsBehindTheParentAndEqualZKeepsItsOrder)
 {
     ColorLayer* parent = show(ColorLayer::create(kRed, {50, 50}), {0, 0});

@@ -10,10 +10,9 @@
 #include "game/tools/ui/ConfirmBox.h"
 #include "game/tools/ui/PromptBox.h"
 #include "host/desktop/DesktopDevice.h"
+#include "tests/e2e/harness/PackageConfig.h"
 #include "tests/e2e/harness/Threads.h"
 #include "tests/e2e/harness/Traffic.h"
-
-#include <tinyxml2.h>
 
 namespace e2e {
 
@@ -26,7 +25,6 @@ constexpr auto kServerTick = 100ms;
 constexpr int kFramesPerServerTick = 6;
 constexpr int kSettleFrames = 6;
 constexpr float kPopInSeconds = 0.5f;
-constexpr char kConfigFile[] = "config/config.xml";
 
 int framesIn(float seconds)
 {
@@ -76,12 +74,7 @@ void GameTest::giveUp(const std::string& why, const char* file, int line)
 
 void GameTest::configure(const std::string& attribute, const std::string& value)
 {
-    tinyxml2::XMLDocument config;
-    ASSERT_EQ(config.LoadFile((package / kConfigFile).c_str()), tinyxml2::XML_SUCCESS);
-    config.RootElement()->FirstChildElement("server")->SetAttribute(attribute.c_str(), value.c_str());
-    tinyxml2::XMLPrinter text;
-    config.Print(&text);
-    package.write(kConfigFile, text.CStr());
+    setServerAttribute(package, attribute, value);
 }
 
 void GameTest::startEngine()

@@ -3,6 +3,7 @@
 
 #include "game/app/App.h"
 #include "server/World.h"
+#include "tests/e2e/harness/PackageConfig.h"
 
 #include <google/protobuf/message_lite.h>
 
@@ -15,9 +16,7 @@ void GameTest::startServer()
     auto settings = server::Settings::load(package.path(), m_serverData.path());
     settings.ports = {};
     m_server = std::make_unique<server::Server>(settings, rules);
-    configure("udpServerPort", std::to_string(m_server->ports().directory));
-    configure("loginPort", std::to_string(m_server->ports().login));
-    configure("customerPort", std::to_string(m_server->ports().service));
+    setServerPorts(package, m_server->ports());
 
     const auto record = [&traffic = *m_traffic](server::Client& client, std::uint16_t number, std::string_view body) {
         const MessageId id(client.service() == server::Service::Room, number);

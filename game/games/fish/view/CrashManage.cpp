@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kPointsPerMetre = 32;
 constexpr int kIterations = 10;
+/// Bullets and beams that cross mean nothing to each other, so no contact is kept for them.
+constexpr int kShotGroup = -2;
 
 b2Vec2 toMetres(Vec2 point)
 {
@@ -111,13 +113,14 @@ bool CrashManage::init()
     return true;
 }
 
-void CrashManage::update(float elapsed)
+void CrashManage::update(float /*elapsed*/)
 {
     if (!tableView().fishLayer())
         return;
     CHECK_PTR_AS("uiLayer", tableView().uiLayer());
 
-    m_pWorld->Step(elapsed, kIterations, kIterations);
+    // The bodies have no motion of their own to solve, and a step of no time finds the same contacts for less.
+    m_pWorld->Step(0, kIterations, kIterations);
 
     FishManage* fishManage = tableView().GetFishManage();
     fishManage->Crash_Fish_Bullet(m_bulletFishContacts);
@@ -143,7 +146,7 @@ void CrashManage::moveBodiesToNodes()
 
 void CrashManage::addBoxBodyForNode(Node* node, Vec2 position, float rotation)
 {
-    addBody(*node, boxOf(*node), position, rotation, 0);
+    addBody(*node, boxOf(*node), position, rotation, kShotGroup);
 }
 
 void CrashManage::addBoxBodyForFish(int kind, Node* node, int group)

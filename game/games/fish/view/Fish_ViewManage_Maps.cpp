@@ -3,6 +3,7 @@
 #include "game/games/fish/view/Fish_ViewManage.h"
 
 #include "engine/app/Director.h"
+#include "engine/gfx/Pictures.h"
 #include "game/games/fish/FishNotifications.h"
 #include "game/games/fish/view/FishLayer.h"
 #include "game/games/fish/view/GameScene.h"
@@ -84,6 +85,11 @@ void Fish_ViewManage::EnterNextMapGame(enGameMapType type, int seconds)
     fishLayer->setTag(scene_tag::kOldFishLayer);
     addTableLayer(FishLayer::create(), scene_z::kFish, scene_tag::kFishLayer);
     PlayerBackgroundMusic(ResourceConfig::szYueBinMusic);
+
+    // The row is filled up again just as the formation swims in, and decoding a map takes longer than a frame.
+    const enGameMapType afterNext = m_dataProxy->getNextGameMapType();
+    engine::pictures().preload(ResourceConfig::s_szMapConnectPath[afterNext]);
+    engine::pictures().preload(ResourceConfig::s_szMapFilePath[afterNext]);
 }
 
 void Fish_ViewManage::ChangeNexpMapOK(enGameMapType)

@@ -23,8 +23,13 @@ constexpr int kSheetSteps = std::size(ResourceConfig::szFishBigPictureRes);
 /// The screen stays up after loading while the first fish swim in behind it.
 constexpr int kLingerSeconds = 3;
 
-constexpr const char* kOtherEffects[] = {"sounds/YaoJiang.mp3",    "sounds/bossShow.mp3",        "sounds/item/Flower.mp3",
-                                         "sounds/item/tuoXie.mp3", "sounds/item/tuoXieBoLi.mp3", "sounds/item/YaPao.mp3"};
+constexpr const char* kOtherEffects[] = {
+    "sounds/YaoJiang.mp3",    "sounds/bossShow.mp3",        "sounds/item/Flower.mp3",
+    "sounds/item/tuoXie.mp3", "sounds/item/tuoXieBoLi.mp3", "sounds/item/YaPao.mp3",
+    "sounds/lightShot.mp3",   "sounds/zhuanPan.mp3",        "sounds/qiaoLuo.mp3"};
+/// Bursts, wheels, gifts and the like, some of dozens of pictures that the middle of a game has no time to decode.
+constexpr const char* kEffectFolders[] = {"games/fish/tools", "games/fish/upLevel", "games/ui", "tools",
+                                          "common/item",      "module/common"};
 
 std::string randomTip()
 {
@@ -86,10 +91,11 @@ GameScene::~GameScene()
 
 void GameScene::LoadResources()
 {
-    const auto screen = LoadingResourceLayer::create(kLoadingSteps, 0, "games/loading/loadingback.png", randomTip(),
-                                                     [this] { _LoadResourcesOK(); }, kLingerSeconds);
+    const auto screen = LoadingResourceLayer::create(
+        kLoadingSteps, 0, "games/loading/loadingback.png", randomTip(), [this] { _LoadResourcesOK(); }, kLingerSeconds);
     LoadingResourceLayer* progresstools = addChild(screen, scene_z::kDialog, scene_tag::kLoading);
     CHECK_PTR(progresstools);
+    engine::pictures().preloadFolder("wave");
     loadFishSheets();
     loadSounds();
     progresstools->AddProgress(kLoadingSteps - kSheetSteps);
@@ -100,6 +106,8 @@ void GameScene::_LoadResourcesOK()
     m_loaded = true;
     CHECK_PTR(g_fish.getViewMgr());
     tableView().BeginGame();
+    for (const char* folder : kEffectFolders)
+        engine::pictures().preloadFolder(folder);
 }
 
 void GameScene::showLoadResourceBar()
