@@ -54,6 +54,13 @@ bool isLate(server::Client& client, std::uint16_t id, std::string_view)
     return client.service() == server::Service::Room && !client.isLoggedIn() && id != room_msg::VerifyReq;
 }
 
+/// Comes before whatever is done to the server too, which would otherwise race with the game's last requests.
+void awaitRest()
+{
+    if (!e2e::waitForOtherThreads(60s))
+        throw std::runtime_error("a thread of the game or the server never comes to rest");
+}
+
 } // namespace
 
 Rig::Rig()
@@ -106,6 +113,7 @@ void Rig::atTable(const std::function<void(server::Table&)>& task)
 {
     const std::string player = app::globalData().getLoginName();
     server::Table* table = nullptr;
+    awaitRest();
     m_server->call([&](server::World& world) {
         if ((table = world.tableOf(player)))
             task(*table);
@@ -121,11 +129,11 @@ void Rig::setPayback(double payback)
 
 void Rig::awaitServer(int frames)
 {
+    awaitRest();
     m_frames += frames;
     for (; m_frames >= kFramesPerStep; m_frames -= kFramesPerStep)
         m_server->advance(1000ms * kFramesPerStep / kFramesPerSecond);
-    if (!e2e::waitForOtherThreads(60s))
-        throw std::runtime_error("a thread of the game or the server never comes to rest");
+    awaitRest();
 }
 
 void Rig::runStep()

@@ -1,5 +1,5 @@
 // The real game, headless, logged in to the stand-in server in the same process, on free ports and fresh data folders.
-// Time passes for both only a frame at a time, so every run plays the same game however fast the machine is.
+// Time passes for both only a frame at a time, so the load is the same however fast the machine is.
 // `main` owns the one rig. Whatever goes wrong is thrown as std::runtime_error.
 #pragma once
 
