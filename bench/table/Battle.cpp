@@ -69,9 +69,9 @@ Battle::Battle(Rig& rig, int formations) : m_rig(rig)
         rig.runFor(kSecondsBetweenCopies);
     }
     rig.runFor(kSwimInSeconds - kStraysSwimInSeconds);
-    rig.atTable([formations](server::Table& table) {
-        for (int i = 0; i < formations * kStrayKinds; ++i)
-            table.sea().spawn(kFirstStrayKind + i % kStrayKinds);
+    rig.atTable([](server::Table& table) {
+        for (int i = 0; i < kStrayKinds; ++i)
+            table.sea().spawn(kFirstStrayKind + i);
     });
     rig.runFor(kStraysSwimInSeconds);
     rig.setPayback(kPayback);
