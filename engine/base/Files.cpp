@@ -81,4 +81,11 @@ bool writeAtomically(const std::string& path, std::string_view bytes)
     return false;
 }
 
+void setAside(const std::string& path)
+{
+    const std::string aside = path + ".broken";
+    logError("%s cannot be read; keeping it as %s", path.c_str(), aside.c_str());
+    std::rename(path.c_str(), aside.c_str());
+}
+
 } // namespace engine::files

@@ -19,5 +19,7 @@ bool exists(std::string_view path);
 std::optional<std::string> read(std::string_view path);
 /// Replaces the file at an absolute path, whole or not at all, readable by its owner only. A failure is logged.
 bool writeAtomically(const std::string& path, std::string_view bytes);
+/// Renames a damaged file of the player's to "<path>.broken", and logs that.
+void setAside(const std::string& path);
 
 } // namespace engine::files

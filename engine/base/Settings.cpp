@@ -2,10 +2,8 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Immortal.h"
-#include "engine/base/Log.h"
 
 #include <charconv>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -24,9 +22,7 @@ void Settings::open(std::string path)
     try {
         nlohmann::json::parse(files::read(m_path).value_or("")).get_to(m_values);
     } catch (const nlohmann::json::exception&) {
-        const std::string aside = m_path + ".broken";
-        logError("the settings in %s cannot be read; keeping them as %s", m_path.c_str(), aside.c_str());
-        std::rename(m_path.c_str(), aside.c_str());
+        files::setAside(m_path);
     }
 }
 

@@ -26,7 +26,8 @@ TEST_F(DBUtilTest, HostileNamesAndValuesAreJustData)
         const OpenDatabase database(folder / "game.db");
         EXPECT_TRUE(DBUtil::createTable(create, table));
         EXPECT_TRUE(DBUtil::createTable(create, table));
-        DBUtil::insertData("insert into " + quoteName(table) + " values (?, null, ?), ('b', '', 7)", {name, 5'000'000'000});
+        DBUtil::insertData("insert into " + quoteName(table) + " values (?, null, ?), ('b', '', 7)",
+                           {name, 5'000'000'000});
     }
     const OpenDatabase database(folder / "game.db");
     std::vector<std::string> cells{"kept"};
@@ -52,6 +53,10 @@ TEST_F(DBUtilTest, FailuresAreLoggedAndReported)
     EXPECT_FALSE(DBUtil::updateData("update t set a = 1"));
     EXPECT_EQ(log.takeErrors("errCide:26 , errMsg:file is not a database"), 1);
     EXPECT_EQ(DBUtil::getDataCount("select count(*) from t"), 0);
+
+    DBUtil::openDB(folder / "damaged.db");
+    EXPECT_EQ(log.takeErrors("damaged.db.broken"), 1);
+    EXPECT_TRUE(DBUtil::sqlExec("create table t (a)"));
 }
 
 TEST_F(DBUtilTest, OpeningAgainClosesTheEarlierConnection)

@@ -1,14 +1,79 @@
+#include "engine/base/Files.h"
 #include "host/desktop/CommandLine.h"
 #include "tests/support/Places.h"
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
 
 using Arguments = std::vector<std::string_view>;
+
+/// A built program in a process of its own, without display or sound.
+class Running {
+public:
+    Running(std::string_view name, const std::string& arguments)
+    {
+        const std::string command = "echo $$; SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy exec " +
+                                    test::program(name).string() + " " + arguments + " 2>&1";
+        m_pipe = popen(command.c_str(), "r");
+        readLine();
+        m_process = std::stoi(std::exchange(m_output, {}));
+    }
+    ~Running()
+    {
+        if (m_pipe) {
+            signal(SIGKILL);
+            status();
+        }
+    }
+
+    /// Reads on to the end of the line that holds the text; false when the program ends without one.
+    bool prints(std::string_view text)
+    {
+        while (m_output.find(text) == std::string::npos) {
+            if (!readLine())
+                return false;
+        }
+        return true;
+    }
+    const std::string& output() const { return m_output; }
+    void signal(int number) const { kill(m_process, number); }
+    /// Waits for the end.
+    int status()
+    {
+        while (readLine()) {
+        }
+        return pclose(std::exchange(m_pipe, nullptr));
+    }
+
+private:
+    bool readLine()
+    {
+        char line[512];
+        const bool read = std::fgets(line, sizeof line, m_pipe);
+        m_output += read ? line : "";
+        return read;
+    }
+
+    std::FILE* m_pipe = nullptr;
+    pid_t m_process = 0;
+    std::string m_output;
+};
+
+/// Gives all three servers that port.
+void setPorts(const test::TempFolder& package, const std::string& port)
+{
+    std::string config = *engine::files::read(package / "config/config.xml");
+    for (const std::string key : {"loginPort=\"", "udpServerPort=\"", "customerPort=\""}) {
+        const std::size_t value = config.find(key) + key.size();
+        config.replace(value, config.find('"', value) - value, port);
+    }
+    package.write("config/config.xml", config);
+}
 
 TEST(CommandLine, OptionsReplaceTheDefaults)
 {
@@ -28,6 +93,9 @@ TEST(Program, SaysWhyItCannotStart)
 {
     const test::TempFolder folder;
     const std::string empty = folder.path();
+    const test::TempFolder broken;
+    broken.mirrorPackage();
+    broken.write("hall/config/resource.xml", "<cut sho");
     const struct {
         std::string arguments;
         int status;
@@ -41,18 +109,36 @@ TEST(Program, SaysWhyItCannotStart)
         {"--size 1280x720p", 2, "not '1280x720p'"},
         {"--package " + folder / "nowhere", 1, folder / "nowhere"},
         {"--package " + empty, 1, empty + " is not an app package"},
+        {"--package " + broken.path().string(), 1, "hall/config/resource.xml"},
         {"--data " + folder.write("file", "") + "/data", 1, folder / "file/data"},
     };
     for (const auto& each : cases) {
-        const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + test::program("fishing").string() +
-                                    " --data " + folder / "data" + " " + each.arguments + " 2>&1";
-        std::FILE* program = popen(command.c_str(), "r");
-        std::string output;
-        for (int c; (c = std::fgetc(program)) != EOF;)
-            output += static_cast<char>(c);
-        EXPECT_EQ(pclose(program), W_EXITCODE(each.status, 0)) << each.arguments;
-        EXPECT_THAT(output, testing::HasSubstr(each.message));
+        Running game("fishing", "--data " + folder / "data" + " " + each.arguments);
+        EXPECT_TRUE(game.prints(each.message)) << game.output();
+        EXPECT_EQ(game.status(), W_EXITCODE(each.status, 0)) << each.arguments;
     }
+}
+
+TEST(Program, EndsWithStatus0OnASignal)
+{
+    const test::TempFolder data;
+    const std::string folders = "--data " + data.path().string() + " --package ";
+    const test::TempFolder package;
+    package.mirrorPackage();
+    setPorts(package, "0");
+    Running server("fishing-server", folders + package.path().string());
+    ASSERT_TRUE(server.prints("ready on")) << server.output();
+    setPorts(package, std::to_string(std::stoi(server.output().substr(server.output().rfind(':') + 1))));
+
+    const std::pair<const char*, int> moments[] = {{"main: appInit", SIGTERM}, {"platform handle", SIGINT}};
+    for (const auto& [line, signal] : moments) {
+        Running game("fishing", folders + package.path().string() + " --size 426x240");
+        ASSERT_TRUE(game.prints(line)) << game.output();
+        game.signal(signal);
+        EXPECT_EQ(game.status(), 0) << game.output();
+    }
+    server.signal(SIGTERM);
+    EXPECT_EQ(server.status(), 0) << server.output();
 }
 
 } // namespace

@@ -1,23 +1,31 @@
-"""Every picture that an XML file, a layout or a particle file names must be in the built package."""
+"""Every file or frame that the game's code or a file of the built package names must be in that package."""
 
 import re
 import sys
 from pathlib import Path
 
-PICTURE = re.compile(r'[">]([\w/.-]+\.(?:png|jpg))["<]')
+GAME = Path(__file__).parents[2] / "game"
+# Whole names only: not the ends that the code adds to a stem, such as "0.png".
+NAME = re.compile(r'[">]([A-Za-z][\w/.-]*\.(?:png|jpg|plist|json|ExportJson|xml|mp3|ogg))["<]')
+
+
+def read(folder, *suffixes):
+    return {path: path.read_text() for path in folder.rglob("*") if path.suffix in suffixes}
 
 
 def main(package):
+    packaged = read(package, ".xml", ".json", ".plist")
+    if not packaged:
+        return f"{package} has not been built"
     # A sheet's frames are its keys, so they count as present wherever they are named.
-    texts = {path: path.read_text() for path in package.rglob("*") if path.suffix in (".xml", ".json", ".plist")}
-    frames = {name for text in texts.values() for name in re.findall(r"<key>(.*?)</key>", text)}
+    frames = {name for text in packaged.values() for name in re.findall(r"<key>(.*?)</key>", text)}
     missing = [
-        f"{path.relative_to(package)} names {name}, which is missing"
-        for path, text in texts.items()
-        for name in sorted(set(PICTURE.findall(text)) - frames)
+        f"{path} names {name}, which is missing"
+        for path, text in (packaged | read(GAME, ".h", ".cpp")).items()
+        for name in sorted(set(NAME.findall(text)) - frames)
         if not (package / name).is_file()
     ]
-    return "\n".join(missing) or None if texts else f"{package} has not been built"
+    return "\n".join(missing) or None
 
 
 if __name__ == "__main__":

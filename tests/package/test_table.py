@@ -30,11 +30,6 @@ def frames_of(sheet):
 
 
 class TablePackage(unittest.TestCase):
-    def test_every_named_file_is_there(self):
-        paths = set(re.findall(r'"(\w+/[\w/]+\.(?:png|plist|mp3))"', RESOURCES))
-        self.assertGreater(len(paths), 100)
-        self.assertEqual([path for path in paths if not (PACKAGE / path).is_file()], [])
-
     def test_every_fish_swims_in_a_closed_loop_and_dies(self):
         counts = zip(frame_counts("szFishFrameNum"), frame_counts("szFishScareFrameNum"))
         for number, (swimming, dying) in enumerate(counts, 1):

@@ -3,6 +3,7 @@
 #include "protoc/LOGINSRV_LOGIN_REWARD.pb.h"
 #include "protoc/login_client.pb.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/Disk.h"
 
 #include <gmock/gmock.h>
 
@@ -81,6 +82,19 @@ TEST_F(Login, ASecondLoginPutsTheFirstOutOfLobbyAndTable)
     EXPECT_EQ(logIn(*neighbour.lobby, neighbour.name).result(), result::Ok);
     EXPECT_EQ(neighbour.lobby->takeCount(lobby_msg::RepeatLoginNotify), 0u);
     EXPECT_EQ(neighbour.room->takeCount(room_msg::RoomClosedNotify), 0u);
+}
+
+TEST_F(Login, WhatAFullDiskRefusedIsSavedOnceThereIsRoom)
+{
+    Player player = atTable("phone");
+    {
+        const test::FullDisk full;
+        player.shoot(3);
+        server().call([](World& world) { world.books().save(); });
+    }
+    const Account before = server().account(player.name);
+    stopServer();
+    EXPECT_TRUE(server().account(player.name) == before);
 }
 
 TEST_F(Login, AccountsSurviveARestartWithoutTheirPasswords)
@@ -177,6 +191,10 @@ TEST_F(Sockets, AStartThatCannotSucceedSaysWhy)
     EXPECT_THAT(start, failsWith("port " + std::to_string(settings.ports.login)));
 
     stopServer();
+    {
+        const test::ReadOnlyFolder readOnly(settings.dataFolder);
+        EXPECT_THAT(start, failsWith("server.sqlite"));
+    }
     std::ofstream(settings.dataFolder / "server.sqlite") << "not a database, but somebody's file";
     EXPECT_THAT(start, failsWith("server.sqlite"));
 }

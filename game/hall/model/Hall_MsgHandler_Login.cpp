@@ -47,13 +47,13 @@ void storePlayer(const com_protocol::ClientLoginRsp& rsp)
     player.setPropNum(wealth.voucher_number(), enPropNumType_voucher, true);
 }
 
-bool prepareFriendsTable()
+/// Without a database the friends are not kept, but the player can still play.
+void prepareFriendsTable()
 {
     const tools::db::OpenDatabase database(app::globalData().databasePath());
-    CHECK_TRUE_AS("tools::db::DBUtil::openDB(dbpath.c_str())", database, false);
+    CHECK_TRUE_AS("tools::db::DBUtil::openDB(dbpath.c_str())", database);
     if (friends_table::createIfMissing())
         engine::post(notify::kGetFriendsStaticInfo);
-    return true;
 }
 
 /// Makes the session of a change of user the lobby session. False when this login was no change of user.
@@ -120,8 +120,7 @@ void Hall_MsgHandler::handleLoginAnswer(const void* data, int length, LoginFor p
     const bool userChanged = adoptChangedUser();
     if (model().GetSession())
         model().GetSession()->m_loggedIn = true;
-    if (!prepareFriendsTable())
-        return;
+    prepareFriendsTable();
     storeRooms(rsp.hall_info());
 
     if (userChanged) {

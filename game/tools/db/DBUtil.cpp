@@ -1,5 +1,6 @@
 #include "game/tools/db/DBUtil.h"
 
+#include "engine/base/Files.h"
 #include "game/tools/Check.h"
 #include "game/tools/Numbers.h"
 
@@ -12,6 +13,8 @@ namespace tools::db {
 namespace {
 
 sqlite3* pDB = nullptr;
+/// The open file, once a statement has found it damaged.
+std::string damagedFile;
 
 struct Outcome {
     int code = SQLITE_OK;
@@ -63,6 +66,8 @@ Outcome execute(const std::string& sql, const Values& values, Rows* rows = nullp
                 appendRow(statement, *rows);
         }
     }
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+        damagedFile = sqlite3_db_filename(pDB, "main");
     return code == SQLITE_DONE ? Outcome{} : Outcome{code, sqlite3_errmsg(pDB)};
 }
 
@@ -107,6 +112,8 @@ void DBUtil::closeDB()
 {
     sqlite3_close(pDB);
     pDB = nullptr;
+    if (const std::string file = std::exchange(damagedFile, {}); !file.empty())
+        engine::files::setAside(file);
 }
 
 bool DBUtil::tableIsExist(const std::string& table)

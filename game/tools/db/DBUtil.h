@@ -26,6 +26,7 @@ class DBUtil {
 public:
     /// Closes a database that is still open, then opens or creates the file.
     static bool openDB(const std::string& path);
+    /// A file that turned out to be damaged is set aside, so that the next opening starts a new one.
     static void closeDB();
 
     /// Table names are given plain here, not quoted.

@@ -49,7 +49,7 @@ bool LoadingResourceLayer::init(int total, int loaded, const std::string& backgr
     showProgress(m_total);
 
     // Nothing else shows these, so they go with the layer.
-    for (const char* picture : {background.c_str(), kTrackPicture, kFishPicture, "tools/loadingProgressNum.png"})
+    for (const char* picture : {background.c_str(), kTrackPicture, kFishPicture})
         engine::pictures().removeTexture(picture);
     return true;
 }

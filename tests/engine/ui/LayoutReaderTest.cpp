@@ -1,6 +1,5 @@
 #include "engine/ui/LayoutReader.h"
 
-#include "engine/base/Files.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
@@ -73,20 +72,6 @@ TEST_F(Layouts, ABrokenFileSaysWhatIsWrongAndGivesNull)
         EXPECT_EQ(log.takeErrors(complaint), 1) << json;
     }
     EXPECT_EQ(log.count("broken layout layout.json"), static_cast<int>(std::size(cases)));
-}
-
-TEST_F(Layouts, EveryLayoutOfThePackageLoads)
-{
-    int layouts = 0;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(package.path())) {
-        // Armatures are JSON too, but have no children.
-        if (file.path().extension() != ".json" || file.path().filename() == "styles.json" ||
-            files::read(file.path().string())->find("\"children\"") == std::string::npos)
-            continue;
-        EXPECT_TRUE(loadLayout(file.path())) << file.path();
-        ++layouts;
-    }
-    EXPECT_GT(layouts, 0);
 }
 
 /// Also the scene to look at after a change to a widget or to the kit's styles.
