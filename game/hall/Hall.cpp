@@ -1,5 +1,6 @@
 #include "game/hall/Hall.h"
 
+#include "engine/app/Director.h"
 #include "game/hall/bridge/Hall_Bridge.h"
 #include "game/hall/model/Hall_ModelManage.h"
 #include "game/hall/view/Hall_ViewManage.h"
@@ -24,8 +25,11 @@ bool Hall::init()
 
 bool Hall::run()
 {
-    views().EnterScene();
-    return true;
+    if (views().EnterScene()->child(scene_tag::kLoginLayer))
+        return true;
+    // Only the splash leads on to the login: without it, the window would stay black for ever.
+    engine::director().replaceScene(nullptr);
+    return false;
 }
 
 } // namespace hall

@@ -17,6 +17,8 @@ class Running {
 public:
     Running(std::string_view name, const std::string& arguments)
     {
+        // The GL driver leaves memory behind when it is unloaded, which would change the status of a sanitized build.
+        setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
         const std::string command = "echo $$; SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy exec " +
                                     test::program(name).string() + " " + arguments + " 2>&1";
         m_pipe = popen(command.c_str(), "r");
