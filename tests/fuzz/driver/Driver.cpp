@@ -3,6 +3,7 @@
 #include "engine/base/Notifications.h"
 #include "engine/base/Settings.h"
 #include "engine/gfx/Gl.h"
+#include "engine/gfx/Pictures.h"
 #include "engine/input/Input.h"
 #include "engine/ui/TextField.h"
 #include "game/app/GameApplication.h"
@@ -66,6 +67,11 @@ std::string unescaped(std::string_view text)
 
 void wait(float seconds)
 {
+    // Pictures arrive a few in a frame, and a real second has frames enough for all of them.
+    while (seconds >= 1 && engine::pictures().isLoading() && !director().isInBackground()) {
+        feedWatchdog();
+        director().update(0);
+    }
     const int frames = std::clamp(static_cast<int>(seconds / test::kFrame), 1, kMostFramesInWait);
     for (int frame = 0; frame < frames && !director().isQuitting(); ++frame) {
         feedWatchdog();

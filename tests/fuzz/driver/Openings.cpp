@@ -52,7 +52,7 @@ std::string sittingDownSteps(int seat)
                "' game_gold: 50000 bullet_rate: 10 seat_id: " + std::to_string((seat + seatsOn) % 4) + " }";
     };
     return std::string(kToDoorstep) + "room VerifyRsp room_rate: 10 " + kBelongings + "\nroom EnterTableRsp" +
-           player("me", 0) + player("ann", 1) + player("bob", 2) + "\nwait 0.3\nwait 4\n";
+           player("me", 0) + player("ann", 1) + player("bob", 2) + "\nwait 0.1\nwait 4\n";
 }
 
 std::string openingSteps(std::string_view opening)

@@ -108,7 +108,9 @@ std::string Snapshot::play(std::string_view steps)
 {
     m_exchange->length = steps.copy(m_exchange->steps, kLongestScript);
     int status = 0;
-    if (::write(m_socket, &status, sizeof status) <= 0 || ::read(m_socket, &status, sizeof status) <= 0)
+    // libFuzzer's alarm interrupts the wait now and then.
+    if (::write(m_socket, &status, sizeof status) <= 0 ||
+        TEMP_FAILURE_RETRY(::read(m_socket, &status, sizeof status)) <= 0)
         throw std::runtime_error("a snapshot has died");
     if (status != 0)
         return summaryIn(m_report);

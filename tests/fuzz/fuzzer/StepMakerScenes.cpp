@@ -52,8 +52,12 @@ constexpr const char* kAtTable[] = {
     "@ FormationOverNotify",
     "@ QuitNotify username: '$';@ EnterTableNotify;@ RobotProxyNotify;wait 5",
     "@ TaskProgressNotify;command Open_TaskDialog;play;@ TaskRewardNotify;play;@ TakeTaskRewardRsp;wait 4;play",
+    "@ AddFishTraceNotify fish_type: 20 fish_start_id: 1;@ AddFishTraceNotify fish_type: 23 fish_start_id: 2;wait 1;"
+    "@ HitFishRsp get_gold: 5000;@ HitFishNotify get_gold: 500;@ LightHitFishRsp;wait 3",
+    "@ AddFishTraceNotify is_queue: true;wait 5;@ LightHitFishNotify;@ HitFishRsp;wait 9",
     "@ LevelUpNotify;wait 2;play;wait 5",
     "command openFriendView;@ FriendStatesRsp;play;@ UserInfoRsp;play;@ AddFriendRsp;@ RemoveFriendRsp;play",
+    "@ AddFriendRelayReq src_username: 'cat' dst_username: 'me';command ClickOpenMessage;play;@ AddFriendRsp;play",
     "@ AddFriendRelayReq;command ClickOpenMessage;@ TableChatNotify;@ PrivateChatNotify;fill hello;play;"
     "@ WorldChatNotify;@ DonateGoldNotify;play;@ WorldChatRsp result: 3025;play",
     "command openFanKuiView;fill hello;play;@ NewOpinionRsp opinion_id: 1;press 0;@ OpinionReplyNotify opinion_id: 1;"

@@ -85,6 +85,8 @@ std::int64_t StepMaker::number(const std::string& fieldName)
     }
     if (holds(fieldName, "seat") || holds(fieldName, "category") || holds(fieldName, "status") || fieldName == "mode")
         return below(4);
+    if (holds(fieldName, "fish_id") && chance(50))
+        return pick({1, 2, 10, 11, 12, 13}); // those that swim at the start
     if (holds(fieldName, "fish") || holds(fieldName, "kind"))
         return below(26);
     if (holds(fieldName, "bullet_rate"))

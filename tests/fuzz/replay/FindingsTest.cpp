@@ -1,7 +1,7 @@
-// Replays what the fuzzer (scripts/fuzz) has found. A row passes when the game survives it; most need the sanitizers
-// to fail.
-#include "engine/base/Log.h"
+// Scripts that once crashed or stalled the game, such as the findings of scripts/fuzz. A row passes when the game
+// survives it, also under the sanitizers.
 #include "game/games/fish/view/UILayer.h"
+#include "game/tools/ui/LoadingResourceLayer.h"
 #include "tests/e2e/harness/Screen.h"
 #include "tests/fuzz/driver/Driver.h"
 #include "tests/fuzz/driver/ServerMessages.h"
@@ -24,8 +24,18 @@ void PrintTo(const Finding& finding, std::ostream* out)
     *out << finding.name;
 }
 
+std::string pileOfDriftingItems()
+{
+    std::string step = "room AddPropTraceNotify";
+    for (int id = 0; id < 2000; ++id) {
+        step += " prop_trace_notify { prop_id: " + std::to_string(id) +
+                " prop_kind: 5 init_count: 2 init_x: [0, 900] init_y: [9, 9] }";
+    }
+    return step;
+}
+
 const Finding kFindings[] = {
-    {"Nothing", "from top-seat"},
+    {"PileOfDriftingItems", "from table\n" + pileOfDriftingItems()},
 };
 
 class FuzzFindings : public testing::TestWithParam<Finding> {};
@@ -45,6 +55,7 @@ TEST(FuzzDriver, ReachesTheTableAndKnowsEveryMessageThatHasAHandler)
     fuzz::Driver game;
     ASSERT_TRUE(game.play("from table"));
     ASSERT_TRUE(e2e::shown<fish::UILayer>());
+    ASSERT_FALSE(e2e::shown<tools::ui::LoadingResourceLayer>());
 
     test::LogCapture log;
     for (const std::string channel : {"lobby", "room"}) {
