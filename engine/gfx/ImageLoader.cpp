@@ -1,8 +1,15 @@
 #include "engine/gfx/ImageLoader.h"
 
+#include <SDL.h>
+
 namespace engine {
 
-ImageLoader::ImageLoader() : m_thread([this] { work(); }) {}
+ImageLoader::ImageLoader()
+    : m_thread([this] {
+          work();
+          SDL_TLSCleanup(); // the text of the last error, which SDL frees by itself only for its own threads
+      })
+{}
 
 ImageLoader::~ImageLoader()
 {

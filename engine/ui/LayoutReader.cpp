@@ -22,7 +22,12 @@ Json readObject(const std::string& path)
     const auto bytes = files::read(path);
     if (!bytes)
         throw LayoutError("cannot read " + path);
-    Json object = Json::parse(*bytes, nullptr, true, /*ignore_comments=*/true);
+    Json object;
+    try {
+        object = Json::parse(*bytes, nullptr, true, /*ignore_comments=*/true);
+    } catch (const Json::exception& error) {
+        throw LayoutError(path + ": " + error.what()); // it may be an include or the styles
+    }
     if (!object.is_object())
         throw LayoutError(path + " holds no object");
     return object;

@@ -36,8 +36,10 @@ protected:
         rules.payback = std::array{0.5, 2.0, 10.0}[seed % 3];
         std::rotate(rules.seatOrder.begin(), rules.seatOrder.begin() + seed % 4, rules.seatOrder.end());
 
-        log.allow("pTrace");          // a catch of a fish that this client never saw
-        log.allow("session=nullptr"); // the frame after leaving a table
+        log.allow("pTrace");                   // a catch of a fish that this client never saw
+        log.allow("session=nullptr");          // the frame after leaving a table
+        log.allow("rankingListLayer=nullptr"); // the list was closed before its answer came
+        log.allow("seat_player_info=nullptr"); // an item thrown at a friend who is not at the table
     }
 
     void logInAmongFriends()
@@ -57,9 +59,11 @@ protected:
     /// `between` runs before each step.
     void letLoose(const std::function<void(int step)>& between = [](int) {})
     {
-        for (int step = 0; step < steps && !engine::director().isQuitting(); ++step) {
+        for (int step = 0; step < steps; ++step) {
+            ASSERT_FALSE(engine::director().isQuitting()) << "at step " << step;
             between(step);
             monkey.act();
+            // The one question that the monkey does not get to answer.
             if (auto* box = shown<tools::ui::MessageBox>(); box && box->text() == hall::texts().isquitgame)
                 box->removeFromParent();
         }

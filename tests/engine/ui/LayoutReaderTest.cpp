@@ -51,6 +51,7 @@ TEST_F(Layouts, ABackingCoversTheScreenWhereverItsLayoutIs)
 TEST_F(Layouts, ABrokenFileSaysWhatIsWrongAndGivesNull)
 {
     log.allow("missing file");
+    package.write("cut.json", "{");
     const std::pair<const char*, const char*> cases[] = {
         {R"({"size": [1, )", "parse error"},
         {"[]", "holds no object"},
@@ -62,6 +63,7 @@ TEST_F(Layouts, ABrokenFileSaysWhatIsWrongAndGivesNull)
         {R"({"style": 4})", "must be string"},
         {R"({"include": "layout.json"})", "nested too deeply"},
         {R"({"include": "absent.json"})", "cannot read absent.json"},
+        {R"({"include": "cut.json"})", "cut.json: "},
         {R"({"at": ["50", 0]})", "\"at\" is"},
         {R"({"fill": "#12345"})", "\"fill\" is"},
         {R"({"tag": "1"})", "\"tag\" is"},
