@@ -26,6 +26,7 @@ struct RoomRule {
     std::uint32_t rate; // gold per bullet at the lowest cannon level; also the room's name
     std::uint32_t minGold;
     std::uint32_t maxGold;
+    std::uint32_t firstMap; // a new table opens on the sea that the room's card promises
 };
 
 struct FishRule {
@@ -64,7 +65,7 @@ struct Rules {
     std::vector<std::uint32_t> signinGold = {1000, 1500, 2000, 2500, 3000, 4000, 6000}; // by day of the cycle
     bool signedInAtStart = false; // new accounts have taken their first day's gold, so no dialog greets them
     std::uint32_t freeGold = 2000;
-    std::uint32_t freeGoldBelow = 1000; // offered to those who own less
+    std::uint32_t freeGoldBelow = 1000; // offered to those who own less: all whom the first room turns away
     std::uint32_t freeGoldPerDay = 5;
     std::chrono::seconds freeGoldWait = 3s;
     Gift videoRewardWhenBroke = {goods::Gold, 3000};
@@ -72,27 +73,27 @@ struct Rules {
     std::uint32_t giftGold = 500; // what one friend can give another, once a day
 
     // Rooms and seats
-    std::vector<RoomRule> rooms = {{101, 10, 100, 100'000},
-                                   {102, 50, 20'000, 500'000},
-                                   {103, 200, 100'000, 2'000'000},
-                                   {104, 1000, 500'000, kNoGoldLimit}};
+    std::vector<RoomRule> rooms = {{101, 10, 1000, 100'000, 0},
+                                   {102, 50, 20'000, 500'000, 1},
+                                   {103, 200, 100'000, 2'000'000, 2},
+                                   {104, 1000, 500'000, kNoGoldLimit, 8}};
     std::array<std::uint32_t, kSeatCount> seatOrder = {0, 3, 1, 2}; // robots start at the far end; 1 and 2 are on top
     std::uint32_t minRobots = 1;
     std::uint32_t maxRobots = 2;
 
     // The sea
     std::array<FishRule, kFishKinds> fish = {
-        {{2, 6, 5.7}, {2, 10, 2.5}, {3, 10, 2.5}, {4, 6, 4}, {5, 8, 2.5}, {6, 8, 2.5}, {7, 7},   {8, 6},
-         {9, 7},      {10, 5},      {12, 4},      {15, 6},   {18, 5},     {20, 3},     {25, 2},  {30, 3},
-         {35, 3},     {40, 2},      {50, 1},      {60, 1},   {70, 1},     {80, 1},     {100, 0}, {120, 0}}};
+        {{2, 10, 5.7}, {2, 16, 2.5}, {3, 16, 2.5}, {4, 10, 4}, {5, 12, 2.5}, {6, 12, 2.5}, {7, 10},  {8, 8},
+         {9, 7},       {10, 5},      {12, 4},      {15, 6},    {18, 5},      {20, 3},      {25, 2},  {30, 3},
+         {35, 3},      {40, 2},      {50, 1},      {60, 1},    {70, 1},      {80, 1},      {100, 0}, {120, 0}}};
     std::vector<std::uint32_t> bosses = {22, 23};
     // Formation 5 is left out: it is a mere four fish.
     std::vector<FormationRule> formations = {{0, 26s}, {1, 24s},       {2, 22s}, {3, 24s},       {4, 27s},
                                              {6, 11s}, {7, 38s, true}, {8, 9s},  {9, 34s, true}, {10, 34s, true}};
-    std::uint32_t population = 33; // 0: only what a test spawns
+    std::uint32_t population = 50; // 0: only what a test spawns
     double ornamentOdds = 0.04;
     double cloudOdds = 0.03;
-    Duration bossInterval = 80s;
+    Duration bossInterval = 80s; // the first on a map comes after half of it
     Duration mapInterval = 210s;
     Duration mapSlide = 3s;
 

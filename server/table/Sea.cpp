@@ -14,7 +14,7 @@ constexpr std::uint32_t kMaxFormationSize = 292;
 constexpr Duration kTypicalCrossing = 18s;
 constexpr Duration kLongestCrossing = 120s;
 constexpr Duration kSpawnGap = 400ms; // keeps a refill from arriving, and later leaving, as one wave
-constexpr int kOpeningSpawns = 8;
+constexpr int kOpeningSpawns = 14;
 
 // The kinds that the ornaments are drawn for, and those worth hiding under a cloud.
 constexpr std::uint32_t kBuoyKind = 9, kGlassesKind = 10;
@@ -22,8 +22,8 @@ constexpr std::uint32_t kFirstCloudKind = 9, kLastCloudKind = 16;
 
 } // namespace
 
-Sea::Sea(World& world, Announcer announce)
-    : m_world(world), m_rules(world.rules()), m_announce(std::move(announce)), m_map(world.random().below(kMapCount))
+Sea::Sea(World& world, std::uint32_t map, Announcer announce)
+    : m_world(world), m_rules(world.rules()), m_announce(std::move(announce)), m_map(map)
 {}
 
 void Sea::tick(bool mayChangeMap)
@@ -57,7 +57,8 @@ void Sea::tick(bool mayChangeMap)
 void Sea::beginOrdinary()
 {
     m_phase = Phase::Ordinary;
-    m_phaseStart = m_lastBoss = m_world.now();
+    m_phaseStart = m_world.now();
+    m_lastBoss = m_phaseStart - m_rules.bossInterval / 2;
     spawnOpening();
 }
 

@@ -26,7 +26,7 @@ public:
         bool underCloud;
     };
 
-    Sea(World& world, Announcer announce);
+    Sea(World& world, std::uint32_t map, Announcer announce);
 
     std::uint32_t map() const { return m_map; }
 

@@ -27,7 +27,7 @@ void describePlayer(BuyuPlayerInfo& player, const Seat& seat, std::uint32_t seat
 
 Table::Table(World& world, const RoomRule& room, std::uint32_t id)
     : m_world(world), m_rules(world.rules()), m_room(room), m_id(id),
-      m_sea(world, [this](room_msg::Id messageId, const Message* message) {
+      m_sea(world, room.firstMap, [this](room_msg::Id messageId, const Message* message) {
           for (const Seat& seat : m_seats)
               if (seat.ready)
                   message ? seat.client->send(messageId, *message) : seat.client->send(messageId);

@@ -59,7 +59,7 @@ TEST_F(LobbyTest, TheRoomListShowsTheServersRoomsAndLeadsBack)
     openRoomList();
     screenshot("rooms");
     EXPECT_FALSE(shown<hall::FishHallLayer>());
-    EXPECT_THAT(shownTexts(named("room1Btn")), testing::IsSupersetOf({"10", "0k-100k"}));
+    EXPECT_THAT(shownTexts(named("room1Btn")), testing::IsSupersetOf({"10", "1k-100k"}));
     EXPECT_THAT(shownTexts(named("room4Btn")), testing::IsSupersetOf({"1000", "500k-..."}));
     EXPECT_EQ(app::jniGetRoomName(2), "200");
     EXPECT_EQ(engine::audio().currentMusic(), "sounds/RoomBackMusic.mp3");

@@ -174,7 +174,7 @@ TEST_F(Tables, RobotsArePlayedByOneClientAndMakeWayForPlayers)
 
 TEST_F(Tables, RunningOutOfGoldLowersTheCannonAndThenOffersFreeGold)
 {
-    rules.startGold = 130;
+    rules.startGold = rules.rooms[0].minGold = 130;
     rules.freeGoldPerDay = 1;
     Player player = atTable("ann");
     const auto takeFreeGold = [&] { return player.room->ask<ReceiveNoGoldFreeGiveRsp>(room_msg::TakeFreeGoldReq); };

@@ -22,6 +22,7 @@ constexpr Color kSystemColor{255, 0, 0};
 constexpr Color kAgentColor = kBlack;
 constexpr Color kOwnColor{131, 131, 131};
 constexpr Color kNoticeColor{164, 164, 164};
+constexpr Color kNoticeOutline{70, 70, 70}; // the grey alone is faint on the sheet
 
 constexpr float kEchoSeconds = 3;
 constexpr float kNoEchoNoticeSeconds = 1.5f;
@@ -131,7 +132,10 @@ void CCustomerService::ShowMsg(const std::string& time, const std::string& sende
 void CCustomerService::ShowMsg(const std::string& notice)
 {
     m_conversation->insertNewLine();
-    addText(notice, kNoticeColor);
+    Ref<RichItemText> item = RichItemText::create(0, kNoticeColor, 255, notice, kFontSize);
+    item->m_outlineColor = kNoticeOutline;
+    item->m_outlineSize = 1;
+    m_conversation->insertParagraphs(*item);
 }
 
 void CCustomerService::BtSendCallBack()

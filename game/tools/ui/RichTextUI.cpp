@@ -71,8 +71,11 @@ void RichTextUI::insertParagraphs(const RichItemText& text)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)
             insertNewLine();
-        insertElement(RichItemText::create(text.m_tag, text.m_color, text.m_opacity, lines[i], text.m_fontSize,
-                                           text.m_indent, text.m_indentFirstLine || i > 0));
+        const auto line = RichItemText::create(text.m_tag, text.m_color, text.m_opacity, lines[i], text.m_fontSize,
+                                               text.m_indent, text.m_indentFirstLine || i > 0);
+        line->m_outlineColor = text.m_outlineColor;
+        line->m_outlineSize = text.m_outlineSize;
+        insertElement(line);
     }
 }
 

@@ -3,8 +3,8 @@
 from art.lobby import reef
 from art.ui import panels, treasure
 from art.ui.buttons import slab
-from art.ui.style import COLORS, candy, gild, sparkle
-from paint import circle, line, linear, picture, polygon, text, union
+from art.ui.style import COLORS, sparkle
+from paint import linear, picture, polygon, text, union
 
 WIDTH, HEIGHT = 640, 300
 
@@ -30,18 +30,9 @@ def _lettering(c, letters, colors, side):
     c.bevel(letters, 2.4, "#ffffffe8", side + "90")
 
 
-def _helm(c):
-    spoke = line([(0, -30), (0, -122)], 11) + line([(0, -122), (0, -134)], 17)
-    candy(c, union(spoke.rotated(angle + 22.5) for angle in range(0, 360, 45)), "#c9772f")
-    candy(c, circle(0, 0, 98, 22), "#b5611f", bevel=4)
-    gild(c, union(circle(0, -98, 4.5).rotated(angle + 22.5) for angle in range(0, 360, 45)), 1, 1)
-
-
 def logo(c):
     """Fills WIDTH x HEIGHT from the origin."""
     with c.at(WIDTH / 2, 0):
-        with c.at(0, 142):
-            _helm(c)
         for flip, coral, weed in [(False, "#ff5d7e", "#2fcf6e"), (True, "#ff8a3c", "#35d6a0")]:
             with c.at(flip=flip), c.at(180, 170, rotate=32):
                 reef.kelp(c, 30, 10, 125, weed)

@@ -100,7 +100,7 @@ def arrow(c):
         gild(c, shape, 2, 1.5)
 
 
-button("hall/common/fanhui", 72, 72, "back")(buttons.round_button)
+button("hall/common/fanhui", 72, 72, "check", "green")(buttons.round_button)
 picture("loginscene/startPicture.png", logo.WIDTH, logo.HEIGHT)(logo.logo)
 
 

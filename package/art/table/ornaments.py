@@ -10,11 +10,12 @@ from art.ui.style import GOLD, GOLD_INK, SILVER, candy
 from paint import alpha, arc, circle, ellipse, horizontal, lighter, linear, path, radial, star, union
 
 ORNAMENT_SIZE = (176, 176)
+SPECTACLES_SIZE = (240, 176)
 
 
-def ornament(name, *arguments):
+def ornament(name, *arguments, size=ORNAMENT_SIZE):
     def declare(draw):
-        sprite(f"tools/{name}.png", *ORNAMENT_SIZE, draw, arguments)(_with_shadow)
+        sprite(f"tools/{name}.png", *size, draw, arguments)(_with_shadow)
         return draw
 
     return declare
@@ -25,14 +26,15 @@ def _with_shadow(c, draw, arguments):
         draw(layer, *arguments)
 
 
-@ornament("glasses", "#f5403c", "#c0f4ff70")
-@ornament("SunGlasses", "#ffb912", "#201850e8")
+@ornament("glasses", "#f5403c", "#c0f4ffa0", size=SPECTACLES_SIZE)
+@ornament("SunGlasses", "#ffb912", "#201850e8", size=SPECTACLES_SIZE)
 def spectacles(c, color, glass):
-    with c.at(18, 0, rotate=90):
-        lenses = circle(40, 0, 32).paired()
+    """The lenses are ahead of the snout, where the fish does not hide them."""
+    with c.at(80, 0, rotate=90):
+        lenses = circle(34, 0, 26).paired()
         c.solid(lenses, glass, bevel=0, gloss=0.7)
-        arms = path("M73 4 Q80 50 62 88", 6).paired()
-        candy(c, circle(40, 0, 32, 8).paired() + path("M-9 -6 Q0 -15 9 -6", 7) + arms, color, 1.8, 1.5)
+        arms = path("M60 4 Q66 50 44 84", 5).paired()
+        candy(c, circle(34, 0, 26, 7).paired() + path("M-9 -6 Q0 -15 9 -6", 6) + arms, color, 1.8, 1.5)
 
 
 @ornament("Buoy")

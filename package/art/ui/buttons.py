@@ -81,7 +81,7 @@ def switch(c, on):
     track = rect(3, 6, 114, 40, 20)
     c.inner_shadow(gold_frame(c, track, 3, shaded(COLORS["green"]) if on else vertical("#1b2f58", "#44608f")))
     c.text("ON" if on else "OFF", 41 if on else 78, 26, 19, outline="#14500a" if on else INK)
-    knob(c, 94 if on else 26, 25, 21)
+    knob(c, 97 if on else 23, 25, 16)  # within the track, since "on" is drawn over "off"
 
 
 picture("ui/switch_on.png", 120, 52, True)(switch)

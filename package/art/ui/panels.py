@@ -73,6 +73,7 @@ picture("ui/row_selected.png", 96, 72, "#38b4f5", "#1c7ad8", vertical("#fff3a6",
 picture("ui/card.png", 128, 160, "#3fc0f7", "#1955b8", vertical("#d5f6ff", "#3d93e8"))(tile)
 picture("ui/card_gold.png", 128, 160, "#ffd759", "#ef7d17", vertical("#fffbd8", "#ffc53a"))(tile)
 picture("ui/paper.png", 96, 96, "#fffaea", "#ffe9b8", vertical("#f0c879", "#c98f3a"))(tile)
+picture("ui/paper_white.png", 96, 96, "#fff", "#fff", vertical("#f0c879", "#c98f3a"))(tile)
 
 
 @picture("ui/ribbon.png", 420, 84)

@@ -24,8 +24,8 @@ constexpr int kTextBoxZ = 10;
 Ref<RichItemText> captionItem(const std::string& text)
 {
     Ref<RichItemText> item = RichItemText::create(kItemTag, fankui::kCaptionColor, 255, text, kFontSize);
-    item->m_outlineColor = {92, 44, 6}; // the sheet is nearly as light as the text
-    item->m_outlineSize = 2;
+    item->m_outlineColor = {150, 80, 10}; // the sheet is nearly as light as the text
+    item->m_outlineSize = 1;
     return item;
 }
 
