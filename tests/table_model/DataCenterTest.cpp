@@ -25,7 +25,7 @@ protected:
 TEST_F(DataCenterTest, ReadsThePackagesFiles)
 {
     center.init();
-    EXPECT_EQ(center.GetStringInfo().task, "Task"); // the last of the texts
+    EXPECT_EQ(center.GetStringInfo().task, "these"); // the last of the texts
     EXPECT_FALSE(center.getTips().empty());
     EXPECT_EQ(center.getTipText(), "Tip: ");
     ASSERT_FALSE(center.getItemBar().empty());

@@ -210,7 +210,7 @@ TEST_F(Menus, TheTaskPopupShowsTheGoalsAndLeadsToWhatCanBeWon)
     EXPECT_EQ(button.children().size(), 1u);
 
     show();
-    EXPECT_THAT(textsIn(at({Menu::kRightBar, Menu::kTaskPopup})), ElementsAre("Catch", "Task", "8/8", "1/5"));
+    EXPECT_THAT(textsIn(at({Menu::kRightBar, Menu::kTaskPopup})), ElementsAre("Catch", "these", "8/8", "1/5"));
     screenshot("table-task");
     advance(2.5f);
     EXPECT_EQ(bar.child(Menu::kTaskPopup), nullptr);
