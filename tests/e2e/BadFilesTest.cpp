@@ -96,5 +96,19 @@ TEST_F(BadFiles, ADialogWithABrokenLayoutStaysShutAndTheLogNamesTheFile)
     openRoomList(); // nothing unseen is left in the way
 }
 
+TEST_F(BadFiles, ATableThatCouldNotReadItsFilesStartsAfreshNextTime)
+{
+    constexpr char kFile[] = "FriendsChat/emoji/emoji.xml";
+    log.allow("=false");
+    openRoomList();
+    package.write(kFile, kRubbish);
+    chooseRoom();
+    EXPECT_EQ(log.takeErrors(kFile), 1);
+    EXPECT_EQ(requestCount(room_msg::VerifyReq), 0);
+
+    package.write(kFile, *engine::files::read((test::packageFolder() / kFile).string()));
+    playARound();
+}
+
 } // namespace
 } // namespace e2e

@@ -25,7 +25,11 @@ bool FishStarter::_init(const std::string& ip, int port, int roomId, const std::
     // What a failed entry left behind is used again.
     if (!m_pModel) {
         m_pModel = new Fish_ModelManage;
-        CHECK_TRUE(m_pModel->Init(), false);
+        if (!m_pModel->Init()) {
+            tools::logFalse("m_pModel->Init()");
+            destroy(m_pModel); // it has no message handlers, so the next entry must not take it
+            return false;
+        }
     }
     if (!m_pView) {
         m_pView = new Fish_ViewManage;
