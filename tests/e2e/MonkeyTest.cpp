@@ -32,7 +32,7 @@ protected:
         rules.bossInterval = 20s;
         rules.mapInterval = 70s;
         // Soon broke, getting by, or soon too rich for the room.
-        rules.startGold = std::array{300, 10'000, 99'000}[seed % 3];
+        rules.startGold = std::array{1'100, 10'000, 99'000}[seed % 3];
         rules.rooms[0].minGold = rules.rooms[0].rate;
         rules.payback = std::array{0.5, 2.0, 10.0}[seed % 3];
         std::rotate(rules.seatOrder.begin(), rules.seatOrder.begin() + seed % 4, rules.seatOrder.end());
