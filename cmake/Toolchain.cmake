@@ -16,8 +16,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}")
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
 
 # Contraction is off because every client of a table must compute the same fish paths, bit for bit.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off -fno-semantic-interposition
-                    "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off -fno-semantic-interposition)
+# Log lines name their files from the root, whether the compiler gets whole paths or, from ccache, relative ones.
+file(RELATIVE_PATH way_to_sources "${CMAKE_BINARY_DIR}" "${PROJECT_SOURCE_DIR}")
+add_compile_options("-fmacro-prefix-map=${way_to_sources}=" "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
 include_directories("${PROJECT_SOURCE_DIR}")
 
 if(FISHING_SANITIZE)

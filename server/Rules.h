@@ -90,7 +90,7 @@ struct Rules {
     // Formation 5 is left out: it is a mere four fish.
     std::vector<FormationRule> formations = {{0, 26s}, {1, 24s},       {2, 22s}, {3, 24s},       {4, 27s},
                                              {6, 11s}, {7, 38s, true}, {8, 9s},  {9, 34s, true}, {10, 34s, true}};
-    std::uint32_t population = 50; // 0: only what a test spawns
+    std::uint32_t population = 40; // the fish aimed at; 0: only what a test spawns
     double ornamentOdds = 0.04;
     double cloudOdds = 0.03;
     Duration bossInterval = 80s; // the first on a map comes after half of it

@@ -18,6 +18,8 @@ Surface surfaceOver(const Image& image)
 
 } // namespace
 
+Image::Image(int w, int h, Color fill) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
+
 std::optional<Image> toImage(const Surface& surface)
 {
     if (!surface)

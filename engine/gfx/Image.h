@@ -15,8 +15,7 @@ struct Image {
     std::vector<Color> pixels;
 
     Image() = default;
-    Image(int w, int h, Color fill = {0, 0, 0, 0}) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill)
-    {}
+    Image(int w, int h, Color fill = {0, 0, 0, 0});
 
     /// Decodes a picture of the package; a missing or broken one is logged.
     static std::optional<Image> load(const std::string& path);

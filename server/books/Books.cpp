@@ -11,7 +11,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, username, passwordHash,
                                                 portrait, sex, city, friends, friendRequests, lastGiftDays,
                                                 waitingGifts, holdings, level, levelExperience, totalExperience,
                                                 tasksDone, taskCatches, lastSigninDay, signinStreak, freeGoldDay,
-                                                freeGoldTaken, purchasesOpened, openPurchases, packsBought, phoneCredit, opinionsSent)
+                                                freeGoldTaken, purchasesOpened, openPurchases, packsBought, phoneCredit,
+                                                opinionsSent)
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The feedback window and its conversations, at a table of the stand-in.
 #include "engine/ui/CheckBox.h"
-#include "game/games/fish/view/UIMenuLayer.h"
 #include "game/games/fish/view/FanKuiDialog.h"
+#include "game/games/fish/view/UIMenuLayer.h"
 #include "game/games/fish/view/WriteFanKuiDialog.h"
 #include "game/tools/ui/InputBoxLines.h"
 #include "game/tools/ui/RichTextUI.h"

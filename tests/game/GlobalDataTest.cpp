@@ -55,27 +55,32 @@ TEST_F(GlobalDataTest, FaultsInTheOtherFilesAreOnlyLogged)
 {
     package.write("module/help/config.xml", "");
     package.write("config/cityConfig.xml", "<wrongRoot/>");
-    package.write("config/item.xml", R"(<ItemData><item type="1"/><other type="2"/><item/><item type="3"/></ItemData>)");
-    package.write("config/error.xml", R"(<config><error id="1">a</error><error id="1">b</error><error id="2"/></config>)");
+    package.write("config/item.xml",
+                  R"(<ItemData><item type="1"/><other type="2"/><item/><item type="3"/></ItemData>)");
+    package.write("config/error.xml",
+                  R"(<config><error id="1">a</error><error id="1">b</error><error id="2"/></config>)");
     package.write("config/shopmall.xml", "<config><tools/><coin><type/></coin></config>");
     package.write("config/title.xml", R"(<config><fishTitle><item maxLv="5" title="first"/>
         <item minLv="5" maxLv="6" title="second"/></fishTitle></config>)");
     EXPECT_TRUE(data.init());
-    for (const char* line : {"readHelpConfig", "module/help/config.xml", "rootEle", "readItemInfo", "readShopmallConfig"})
+    for (const char* line :
+         {"readHelpConfig", "module/help/config.xml", "rootEle", "readItemInfo", "readShopmallConfig"})
         EXPECT_EQ(log.takeErrors(line), 1) << line;
 
     EXPECT_EQ(data.m_itemsInfo.size(), 2u);
     EXPECT_EQ(data.getErrorText(1) + data.getErrorText(2) + data.getErrorText(3), "b");
     EXPECT_EQ(data.m_shopmallConfig.coin.size(), 1u);
-    EXPECT_EQ(data.getTitleInfo(0)->title + data.getTitleInfo(5)->title + data.getTitleInfo(6)->title, "firstfirstsecond");
+    EXPECT_EQ(data.getTitleInfo(0)->title + data.getTitleInfo(5)->title + data.getTitleInfo(6)->title,
+              "firstfirstsecond");
     EXPECT_FALSE(data.getTitleInfo(7));
 }
 
 TEST_F(GlobalDataTest, CountersStayInRangeAndNotifyOnRequest)
 {
     std::vector<std::int64_t> heard;
-    const auto subscription = engine::observe(app::notify::kChangePropNumberValue,
-                                              [&](const S_PropNumChange_Info& change) { heard.push_back(change.value); });
+    const auto subscription =
+        engine::observe(app::notify::kChangePropNumberValue,
+                        [&](const S_PropNumChange_Info& change) { heard.push_back(change.value); });
     data.setPropNum(100, enPropNumType_gold, false);
     data.addPropNum(-150, enPropNumType_gold, true);
     data.setPropNum(5, enPropNumType_gold, true);

@@ -21,7 +21,8 @@ protected:
         MsgDispatcher::getInstance()->onRecv(service, kMsg, body.data(), static_cast<int>(body.size()));
     }
 
-    void listen(IMsgObserver& observer, char mark, std::function<void()> then = [] {})
+    void listen(
+        IMsgObserver& observer, char mark, std::function<void()> then = [] {})
     {
         observer.registerMsgObserver(enServiceType_room, kMsg, [this, mark, then](const void*, int) {
             then();

@@ -64,7 +64,8 @@ TEST(CharacterSets, ConvertWhollyOrNotAtAll)
 
 TEST(Headings, RunClockwiseFromUp)
 {
-    const float cases[][3] = {{0, 0, 0}, {1, 1, 45}, {-1, 1, -45}, {1, 0, 90}, {0, -1, 180}, {-1, -1, 225}, {-1, 0, 270}};
+    const float cases[][3] = {{0, 0, 0},    {1, 1, 45},    {-1, 1, -45}, {1, 0, 90},
+                              {0, -1, 180}, {-1, -1, 225}, {-1, 0, 270}};
     for (const auto& [dx, dy, degrees] : cases)
         EXPECT_NEAR(CalAngleA(10, 20, 10 + dx, 20 + dy), degrees, 1e-4) << dx << "," << dy;
 }

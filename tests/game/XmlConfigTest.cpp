@@ -11,7 +11,10 @@ using namespace XmlConfig;
 
 class XmlConfigTest : public testing::Test {
 protected:
-    bool parse(std::string_view text) { return ParseMsg_First(text.data(), static_cast<int>(text.size()), name, document); }
+    bool parse(std::string_view text)
+    {
+        return ParseMsg_First(text.data(), static_cast<int>(text.size()), name, document);
+    }
 
     test::LogCapture log;
     std::string name;
@@ -24,7 +27,8 @@ TEST_F(XmlConfigTest, AParserStopsAtTheFirstMissingNumberAndKeepsWhatItRead)
     EXPECT_EQ(name, "Validate");
     S_ValidateSuccess_Info whole;
     EXPECT_TRUE(ParseMsg_ValidateSuccess(whole, document));
-    EXPECT_EQ(std::tie(whole.a, whole.e, whole.g, whole.h, whole.i, whole.aj), std::make_tuple(3, 1.5f, true, "x", "", 0.25f));
+    EXPECT_EQ(std::tie(whole.a, whole.e, whole.g, whole.h, whole.i, whole.aj),
+              std::make_tuple(3, 1.5f, true, "x", "", 0.25f));
 
     S_ReadyToEnterRoom_Info partial{.c = "untouched"};
     EXPECT_FALSE(ParseMsg_ReadyToEnterRoom(partial, document));

@@ -36,7 +36,8 @@ TEST_F(DesktopDeviceTest, APasswordComesBackOnlyWholeAndWithItsOwnKey)
 
     std::string tampered = stored;
     tampered.back() = tampered.back() == '0' ? '1' : '0';
-    for (const std::string& damaged : {tampered, stored.substr(0, 20), stored + "z", std::string("plain"), std::string()})
+    for (const std::string& damaged :
+         {tampered, stored.substr(0, 20), stored + "z", std::string("plain"), std::string()})
         EXPECT_EQ(device.unprotect(damaged), std::nullopt) << damaged;
 
     DesktopDevice other(otherData.path());
@@ -57,7 +58,8 @@ TEST_F(DesktopDeviceTest, OnlyWebAddressesReachTheBrowser)
 {
     device.openFishHallWeb("http://127.0.0.1/help?a=1&b=2", "Help");
     device.downloadNewApk("HTTPS://127.0.0.1/new.apk");
-    for (const char* url : {"file:///etc/passwd", "/bin/sh", "--manual", "httpx://a", "http://", "http://a b", "http://a\nb", ""})
+    for (const char* url :
+         {"file:///etc/passwd", "/bin/sh", "--manual", "httpx://a", "http://", "http://a b", "http://a\nb", ""})
         device.downloadNewApk(url);
     EXPECT_THAT(opened, testing::ElementsAre("http://127.0.0.1/help?a=1&b=2", "HTTPS://127.0.0.1/new.apk"));
     EXPECT_EQ(log.takeErrors("not opening"), 8);

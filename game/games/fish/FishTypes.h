@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <ctime>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>

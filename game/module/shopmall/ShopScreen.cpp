@@ -72,7 +72,8 @@ bool ShopScreen::initWithConfig(const shopmallDynamicConfig& config)
     m_goods = config.goods;
     m_layout = addCenteredLayout(*this, "module/Shopmall.json");
     if (!bindButton(m_layout, kCloseButton, "closeBtn", [this] { close(); }) ||
-        !bindTab(kCoinPage, "coinBtn", &ShopScreen::clickCoinBtn) || !bindTab(kToolsPage, "toolsBtn", &ShopScreen::clickToolsBtn))
+        !bindTab(kCoinPage, "coinBtn", &ShopScreen::clickCoinBtn) ||
+        !bindTab(kToolsPage, "toolsBtn", &ShopScreen::clickToolsBtn))
         return false;
     if (m_layout->child(kExchangePage))
         bindTab(kExchangePage, "exchangeBtn", &ShopScreen::clickExchangeBtn);

@@ -1,11 +1,11 @@
 #include "tests/e2e/harness/TableTest.h"
 
 #include "engine/base/Settings.h"
-#include "game/games/fish/view/UIMenuLayer.h"
 #include "game/games/fish/view/FishManage.h"
 #include "game/games/fish/view/NoviceGuidLayer.h"
 #include "game/games/fish/view/TableParts.h"
 #include "game/games/fish/view/UILayer.h"
+#include "game/games/fish/view/UIMenuLayer.h"
 #include "game/hall/HallNotifications.h"
 #include "game/hall/view/RoomHallLayer.h"
 #include "server/World.h"

@@ -35,7 +35,7 @@ public:
     int onGetCannonStatus(enCannonBack_ID seat) override;
 
     void onShootBullet(float angle, int bulletRate, int bulletId, enCannonBack_ID seat, bool isLock,
-                               int lockFishId) override;
+                       int lockFishId) override;
     void onShootBulletFailedWithGoldShortage() override;
     bool IsNoneBullet() override;
     void autoFire_ShootBullet() override;
@@ -57,7 +57,7 @@ public:
     void useLockBulletFailed() override;
 
     void upLevelEffect(int level, int coins, int lights, int flowers, int slippers, int misfires, int trumpets,
-                               int bulletRate) override;
+                       int bulletRate) override;
     void upLevelEffect(int level, int bulletRate, const std::vector<S_GetItemInfo>& rewards) override;
     void popTaskProgress(const S_TasksProgress& progress, const S_ShowTaskAwardData& award, int mode) override;
     void popTaskLuckyDraw(int mode) override;

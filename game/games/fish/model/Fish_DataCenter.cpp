@@ -55,7 +55,7 @@ Seat_Player_Info* Fish_DataCenter::getMySeat()
 void Fish_DataCenter::ClearPlayerInfo(const std::string& userName)
 {
     // A copy, since the name may be that of the very record.
-    for (const std::string leaver = userName; Seat_Player_Info& seat : m_seats) {
+    for (const std::string leaver = userName; Seat_Player_Info & seat : m_seats) {
         if (seat.userName != leaver)
             continue;
         seat.userName.clear();

@@ -34,7 +34,7 @@ public:
     void clickOpenShopmall() override;
     void Fish_ExchangePhoneCard(int exchangeId, const std::string& phone) override;
     void Fish_ExchangeRealItem(int exchangeId, const std::string& name, const std::string& phone,
-                                       const std::string& address) override;
+                               const std::string& address) override;
     void Fish_Click_OpenFreeGet() override;
     void getFreeCoin() override;
     void ClickOpenShopmall_freeGet() override;

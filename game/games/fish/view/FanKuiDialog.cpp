@@ -90,8 +90,7 @@ bool FanKuiDialog::init()
     m_reportPanel = childOf(m_root, kReportPanel, "fankuiPanel");
     m_recordPanel = childOf(m_root, kRecordPanel, "recordPanel");
     m_recordList = childOf<ListView>(m_recordPanel, kRecordList, "recordList");
-    if (!m_recordList || !initReportPage() ||
-        !bindButton(m_root, kClose, "closeBtn", [this] { click_close(); }) ||
+    if (!m_recordList || !initReportPage() || !bindButton(m_root, kClose, "closeBtn", [this] { click_close(); }) ||
         !bindButton(m_root, kReportTab, "fankuiBtn", [this] { click_ChangeTag(kReportTab); }) ||
         !bindButton(m_root, kRecordTab, "recordBtn", [this] { click_ChangeTag(kRecordTab); }))
         return false;
