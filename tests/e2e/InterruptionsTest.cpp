@@ -175,8 +175,7 @@ TEST_F(Journey, QuittingDoesNotWaitForAConnectThatHangs)
 
 TEST_F(Journey, TheTableGoesOnAfterMinutesInTheBackground)
 {
-    log.allow("pTrace"); // fish that came meanwhile are never seen, but robots still catch them
-    rules.mapInterval = std::chrono::seconds(50);
+    rules.mapInterval = std::chrono::seconds(80); // one change meanwhile, and none soon after: a slide stops all fire
     firing();
     director().setInBackground(true);
     server().advance(std::chrono::minutes(2));

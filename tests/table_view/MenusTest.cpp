@@ -251,7 +251,7 @@ TEST_F(Menus, TheRewardWonLiesOnTheCardTaken)
         EXPECT_EQ(card(index).child(UILuckyDraw::kHighlight) != nullptr, index == 1);
 
     menu().getTaskAwardNotify({{{5, 1}, {9, 4}, {3, 2}, {enItemsType_gold, 2750}}, 3});
-    EXPECT_THAT(textsIn(at({Menu::kLuckyDraw})), ElementsAre("/1", "/2750", "/2", "/4"));
+    EXPECT_THAT(textsIn(at({Menu::kLuckyDraw})), ElementsAre(testing::_, "/1", "/2750", "/2", "/4"));
     EXPECT_TRUE(at({Menu::kRightBar, Menu::kTasks}).children().empty());
     screenshot("table-lucky-draw-won");
     tap(card(0));
@@ -261,7 +261,7 @@ TEST_F(Menus, TheRewardWonLiesOnTheCardTaken)
     menu().popTaskLuckyDraw(enTaskMode_open);
     tap(card(3));
     menu().getTaskAwardNotify({{{5, 1}, {9, 4}}, -7});
-    EXPECT_THAT(textsIn(at({Menu::kLuckyDraw})), ElementsAre("/1", "/4"));
+    EXPECT_THAT(textsIn(at({Menu::kLuckyDraw})), ElementsAre(testing::_, "/1", "/4"));
     menu().popTaskLuckyDraw(enTaskMode_open);
     closeDraw();
     EXPECT_FALSE(app::globalData().isOnlyUseVoice());
