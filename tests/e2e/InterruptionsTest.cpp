@@ -128,11 +128,7 @@ const Moment kMoments[] = {
 
 class AtAnyMoment : public Journey, public testing::WithParamInterface<Moment> {
 protected:
-    void SetUp() override
-    {
-        log.allow("pTrace"); // a robot's catch of a fish from before the player came
-        (this->*GetParam().reach)();
-    }
+    void SetUp() override { (this->*GetParam().reach)(); }
 };
 
 TEST_P(AtAnyMoment, ADeadServerIsReportedAndThePlayerCanLeave)
