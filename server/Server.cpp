@@ -25,7 +25,7 @@ std::string answerDirectoryQuery(std::string_view datagram, const World& world, 
     entry.set_port(loginPort);
     entry.set_current_persons(world.online().size());
     entry.set_service_id(world.settings().serverId);
-    return Frame::data(directory_msg::LoginListRsp, list.SerializeAsString());
+    return Frame::data(directory_msg::LoginListRsp, list.SerializePartialAsString());
 }
 
 } // namespace

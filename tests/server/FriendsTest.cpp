@@ -4,6 +4,9 @@
 #include "tests/server/ServerTest.h"
 
 namespace server {
+
+using namespace com_protocol;
+
 namespace {
 
 using FriendsTest = ServerTest;

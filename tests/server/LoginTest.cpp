@@ -10,6 +10,9 @@
 #include <fstream>
 
 namespace server {
+
+using namespace com_protocol;
+
 namespace {
 
 using namespace std::string_literals;

@@ -6,6 +6,8 @@
 
 namespace server {
 
+using namespace com_protocol;
+
 ClientBuyuShootBulletReq shotRequest(std::uint32_t rate)
 {
     ClientBuyuShootBulletReq request;

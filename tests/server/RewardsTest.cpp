@@ -5,6 +5,9 @@
 #include "tests/server/ServerTest.h"
 
 namespace server {
+
+using namespace com_protocol;
+
 namespace {
 
 int useItem(const Player& user, std::uint32_t item, const std::string& target)

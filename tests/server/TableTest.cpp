@@ -6,6 +6,9 @@
 #include "tests/server/ServerTest.h"
 
 namespace server {
+
+using namespace com_protocol;
+
 namespace {
 
 using Tables = ServerTest;
