@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace fish;
 using testing::ElementsAre;
@@ -100,7 +101,8 @@ TEST_F(FishPaths, UnknownNumbersMakeNothingAndDrawNothing)
     for (const int kind : {24, -1, INT32_MIN}) {
         EXPECT_TRUE(notice(5, false, 0, kind).empty());
         EXPECT_EQ(drawsTaken(), 0);
-        EXPECT_THAT(m_errors.back(), testing::HasSubstr("fishkind:" + std::to_string(kind)));
+        EXPECT_EQ(m_errors.back(),
+                  "|* error *| \"<error> CreateFishTrace : 402 Line error fishkind:" + std::to_string(kind) + "!!!\"");
         EXPECT_TRUE(notice(5, true, 0, kind).empty());
         EXPECT_EQ(drawsTaken(), 0);
     }
@@ -240,6 +242,46 @@ TEST_F(FishPaths, OtherFormations)
     EXPECT_THAT(drawsTaken(), testing::AllOf(testing::Ge(79), testing::Le(84)));
 }
 
+bool samePaths(Traces a, Traces b)
+{
+    const auto same = [](const tagServerFishTrace& x, const tagServerFishTrace& y) {
+        return pointsOf(x) == pointsOf(y) && x.IsBezier == y.IsBezier && x.IsRegular == y.IsRegular &&
+               x.InIsCloud == y.InIsCloud && x.InOrnamentID == y.InOrnamentID;
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
+}
+
+TEST_F(FishPaths, KindsAndFormationsThatShareAMakerGetTheSamePaths)
+{
+    for (const int seed : {3, 77, 1234567, -99}) {
+        SCOPED_TRACE(seed);
+        for (const auto& [kind, twin] : {std::pair{12, 14}, {13, 15}, {13, 16}, {22, 23}}) {
+            EXPECT_TRUE(samePaths(notice(seed, false, 0, kind), notice(seed, false, 0, twin))) << kind << twin;
+            EXPECT_EQ(notice(seed, false, 0, twin)[0].FishKind, twin);
+        }
+        EXPECT_TRUE(samePaths(notice(seed, true, 0, 9), notice(seed, true, 0, 10)));
+        Traces first = notice(seed, true, 0, 1), third = notice(seed, true, 0, 3);
+        EXPECT_EQ(third[0].FishKind, 18);
+        EXPECT_TRUE(samePaths(first, third));
+        EXPECT_TRUE(std::equal(first.begin() + 1, first.end(), third.begin() + 1, third.end(),
+                               [](auto& a, auto& b) { return a.FishKind == b.FishKind; }));
+
+        for (const auto& [category, ornament] : {std::pair{1, enOrnamentKind_Buoy}, {2, enOrnamentKind_Glasses}}) {
+            Traces direct;
+            m_factory.setSeed(seed);
+            const auto maker = ornament == enOrnamentKind_Buoy ? &FishTraceFactory::CreateBuoyFishTrace
+                                                               : &FishTraceFactory::CreateGlassesFish;
+            std::invoke(maker, m_factory, direct, enFishKind(9));
+            EXPECT_TRUE(samePaths(direct, notice(seed, false, category, 9))) << category;
+        }
+    }
+
+    EXPECT_EQ(pointsOf(formation(0, true)[0]), (Points{{-1030 + 546.13336f, 354}, {1280, 354}}));
+    const Traces crown = formation(4, true);
+    EXPECT_EQ(crown[0].InitX[0], crown[1].InitX[0]);
+    EXPECT_EQ(pointsOf(figure(0)[0]), (Points{{0, 360}, {1280, 360}}));
+}
+
 TEST_F(FishPaths, SpecialFigures)
 {
     constexpr size_t sizes[] = {6, 16, 6, 48, 24, 12, 6, 6, 6, 6};
@@ -249,6 +291,14 @@ TEST_F(FishPaths, SpecialFigures)
     }
     EXPECT_EQ(pointsOf(figure(0)[3]), (Points{{1320, 360}, {0, 360}}));
     EXPECT_EQ(pointsOf(figure(4)[0]), (Points{{100.717f, 721.027f}, {320.827f, 200.767f}, {634.317f, 869.768f}}));
+
+    // These two are drawn for the design area alone.
+    FishTraceFactory small(1000, 600);
+    for (const int id : {3, 4}) {
+        Traces traces;
+        small.MakeSpecialFishes(traces, enSpecialID(id));
+        EXPECT_TRUE(samePaths(traces, figure(id))) << id;
+    }
 }
 
 } // namespace
