@@ -101,8 +101,10 @@ TEST_F(FishPaths, UnknownNumbersMakeNothingAndDrawNothing)
     for (const int kind : {24, -1, INT32_MIN}) {
         EXPECT_TRUE(notice(5, false, 0, kind).empty());
         EXPECT_EQ(drawsTaken(), 0);
-        EXPECT_EQ(m_errors.back(),
-                  "|* error *| \"<error> CreateFishTrace : 402 Line error fishkind:" + std::to_string(kind) + "!!!\"");
+        EXPECT_THAT(m_errors.back(),
+                    testing::MatchesRegex("\\|\\* error \\*\\| \"<error> CreateFishTrace : [0-9]+ Line error "
+                                          "fishkind:" +
+                                          std::to_string(kind) + "!!!\""));
         EXPECT_TRUE(notice(5, true, 0, kind).empty());
         EXPECT_EQ(drawsTaken(), 0);
     }

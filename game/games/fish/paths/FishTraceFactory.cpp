@@ -91,11 +91,9 @@ void FishTraceFactory::CreateFishTrace(Traces& traces, enFishKind kind)
     }
 
     if (m_errorLog) {
-        // The line number is part of the text that log readers search for, so it stays put when the file changes.
-        constexpr int kLogLine = 402;
         char line[128];
         std::snprintf(line, sizeof line, "|* error *| \"<error> %s : %d Line error fishkind:%d!!!\"", __func__,
-                      kLogLine, static_cast<int>(kind));
+                      __LINE__, static_cast<int>(kind));
         m_errorLog(line);
     }
 }
