@@ -27,10 +27,11 @@ TEST_F(Nodes, ALayerIsPlacedByItsCornerAndTurnsAboutItsAnchor)
     layer->setPosition(10, 20);
     EXPECT_EQ(layer->localToWorld({}), Vec2(10, 20));
     layer->setRotation(180);
-    EXPECT_LT((layer->localToWorld({}) - Vec2(1290, 740)).length(), 0.01f);
-    EXPECT_LT((layer->worldToLocal({1280, 720}) - Vec2(10, 20)).length(), 0.01f);
+    const Size size = visibleSize();
+    EXPECT_LT((layer->localToWorld({}) - Vec2(size.width + 10, size.height + 20)).length(), 0.01f);
+    EXPECT_LT((layer->worldToLocal({size.width, size.height}) - Vec2(10, 20)).length(), 0.01f);
     layer->setScale(0);
-    EXPECT_FALSE(layer->containsWorldPoint({650, 380}));
+    EXPECT_FALSE(layer->containsWorldPoint({size.width / 2 + 10, size.height / 2 + 20}));
 }
 
 TEST_F(Nodes, TagsFindDirectChildrenAndNamesAnyDescendant)
