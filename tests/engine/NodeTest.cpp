@@ -177,6 +177,29 @@ TEST_F(Actions, HalfwayThrough)
     }
 }
 
+TEST_F(Actions, FadesAndTintsStartFromWhatTheNodeShowsWhenTheyBegin)
+{
+    Node* node = scene().addChild(Node::create());
+    node->run(act::sequence(act::fadeTo(0.5f, 55), act::delay(0.5f), act::fadeIn(1)));
+    node->run(act::sequence(act::delay(0.5f), act::tintTo(1, {55, 155, 255}), act::tintTo(1, {255, 255, 255})));
+    const struct {
+        float time;
+        int opacity;
+        Color color;
+    } moments[] = {{0.25f, 155, kWhite},
+                   {0.5f, 55, kWhite},
+                   {1.0f, 55, {155, 205, 255}},
+                   {1.5f, 155, {55, 155, 255}},
+                   {2.0f, 255, {155, 205, 255}}};
+    float now = 0;
+    for (const auto& moment : moments) {
+        advance(moment.time - now);
+        now = moment.time;
+        EXPECT_EQ(node->opacity(), moment.opacity) << now;
+        EXPECT_EQ(node->color(), moment.color) << now;
+    }
+}
+
 TEST_F(Actions, AnEasedSequenceOvershootsCallsOnceAndSettles)
 {
     int calls = 0;
