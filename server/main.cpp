@@ -8,15 +8,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage = R"(usage: fishing-server [--package DIR] [--data DIR]
+constexpr const char* kUsage = R"(Usage: fishing-server [--package DIR] [--data DIR]
 
 Stands in for the game's servers on 127.0.0.1, until it gets SIGTERM or SIGINT.
 
   --package DIR  the app package, whose config/config.xml names the ports
                  (default: "package" beside this program)
-  --data DIR     where the accounts are kept; created when missing
-                 (default: $XDG_DATA_HOME/fishing)
+  --data DIR     where the accounts are kept, created when missing
+                 (default: $XDG_DATA_HOME/fishing, or ~/.local/share/fishing)
+  --help         show this text
 )";
+
+/// Exit status of a command line that makes no sense.
+constexpr int kUsageError = 2;
 
 fs::path defaultDataFolder()
 {
@@ -51,15 +55,19 @@ try {
     fs::path data = defaultDataFolder();
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
-        if (option == "--package" && i + 1 < argc) {
-            package = argv[++i];
-        } else if (option == "--data" && i + 1 < argc) {
-            data = argv[++i];
-        } else {
-            const bool asked = option == "--help";
-            std::fputs(kUsage, asked ? stdout : stderr);
-            return asked ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (option == "--help") {
+            std::fputs(kUsage, stdout);
+            return EXIT_SUCCESS;
         }
+        if (option != "--package" && option != "--data") {
+            std::fprintf(stderr, "fishing-server: unknown option '%s'\nTry 'fishing-server --help'.\n", argv[i]);
+            return kUsageError;
+        }
+        if (i + 1 == argc) {
+            std::fprintf(stderr, "fishing-server: %s needs a value\nTry 'fishing-server --help'.\n", argv[i]);
+            return kUsageError;
+        }
+        (option == "--package" ? package : data) = argv[++i];
     }
     serveUntilSignalled(server::Settings::load(package, data));
     return EXIT_SUCCESS;

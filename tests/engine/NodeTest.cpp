@@ -27,10 +27,11 @@ TEST_F(Nodes, ALayerIsPlacedByItsCornerAndTurnsAboutItsAnchor)
     layer->setPosition(10, 20);
     EXPECT_EQ(layer->localToWorld({}), Vec2(10, 20));
     layer->setRotation(180);
-    EXPECT_LT((layer->localToWorld({}) - Vec2(1290, 740)).length(), 0.01f);
-    EXPECT_LT((layer->worldToLocal({1280, 720}) - Vec2(10, 20)).length(), 0.01f);
+    const Size size = visibleSize();
+    EXPECT_LT((layer->localToWorld({}) - Vec2(size.width + 10, size.height + 20)).length(), 0.01f);
+    EXPECT_LT((layer->worldToLocal({size.width, size.height}) - Vec2(10, 20)).length(), 0.01f);
     layer->setScale(0);
-    EXPECT_FALSE(layer->containsWorldPoint({650, 380}));
+    EXPECT_FALSE(layer->containsWorldPoint({size.width / 2 + 10, size.height / 2 + 20}));
 }
 
 TEST_F(Nodes, TagsFindDirectChildrenAndNamesAnyDescendant)
@@ -173,6 +174,29 @@ TEST_F(Actions, HalfwayThrough)
         advance(0.5f);
         EXPECT_LT((node->position() - row.position).length(), 0.01f) << &row - cases;
         EXPECT_NEAR(node->rotation(), row.rotation, 0.01f) << &row - cases;
+    }
+}
+
+TEST_F(Actions, FadesAndTintsStartFromWhatTheNodeShowsWhenTheyBegin)
+{
+    Node* node = scene().addChild(Node::create());
+    node->run(act::sequence(act::fadeTo(0.5f, 55), act::delay(0.5f), act::fadeIn(1)));
+    node->run(act::sequence(act::delay(0.5f), act::tintTo(1, {55, 155, 255}), act::tintTo(1, {255, 255, 255})));
+    const struct {
+        float time;
+        int opacity;
+        Color color;
+    } moments[] = {{0.25f, 155, kWhite},
+                   {0.5f, 55, kWhite},
+                   {1.0f, 55, {155, 205, 255}},
+                   {1.5f, 155, {55, 155, 255}},
+                   {2.0f, 255, {155, 205, 255}}};
+    float now = 0;
+    for (const auto& moment : moments) {
+        advance(moment.time - now);
+        now = moment.time;
+        EXPECT_EQ(node->opacity(), moment.opacity) << now;
+        EXPECT_EQ(node->color(), moment.color) << now;
     }
 }
 

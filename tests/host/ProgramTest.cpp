@@ -102,6 +102,7 @@ TEST(Program, SaysWhyItCannotStart)
         std::string arguments;
         int status;
         std::string message;
+        std::string program = "fishing";
     } cases[] = {
         {"--help", 0, "Usage: fishing"},
         {"--fast", 2, "unknown option '--fast'"},
@@ -113,9 +114,13 @@ TEST(Program, SaysWhyItCannotStart)
         {"--package " + empty, 1, empty + " is not an app package"},
         {"--package " + broken.path().string(), 1, "hall/config/resource.xml"},
         {"--data " + folder.write("file", "") + "/data", 1, folder / "file/data"},
+        {"--help", 0, "Usage: fishing-server", "fishing-server"},
+        {"--port 1", 2, "unknown option '--port'", "fishing-server"},
+        {"--package", 2, "--package needs a value", "fishing-server"},
+        {"--package " + folder / "nowhere", 1, folder / "nowhere/config/config.xml", "fishing-server"},
     };
     for (const auto& each : cases) {
-        Running game("fishing", "--data " + folder / "data" + " " + each.arguments);
+        Running game(each.program, "--data " + folder / "data" + " " + each.arguments);
         EXPECT_TRUE(game.prints(each.message)) << game.output();
         EXPECT_EQ(game.status(), W_EXITCODE(each.status, 0)) << each.arguments;
     }

@@ -79,8 +79,8 @@ TEST_F(Layouts, ABrokenFileSaysWhatIsWrongAndGivesNull)
 /// Also the scene to look at after a change to a widget or to the kit's styles.
 TEST_F(Layouts, EveryWidget)
 {
-    Panel* root =
-        scene().addChild(load(R"({"fill": "#1878b8", "children": [{"size": [1180, 620], "at": [50, 30], "children": [
+    Panel* root = scene().addChild(
+        load(R"({"fill": "#1878b8", "children": [{"size": [1180, 620], "at": [50, 30], "name": "dialog", "children": [
       {"style": "dialog"}, {"style": "ribbon"}, {"style": "dialogTitle", "text": "Every widget"}, {"style": "close"},
       {"style": "okButton", "at": [140, 520]},
       {"style": "blueButton", "at": [330, 520], "text": "A title that is too long"},
@@ -113,7 +113,12 @@ TEST_F(Layouts, EveryWidget)
     line->addText("One ", 32, {255, 228, 92});
     line->addElement(Sprite::create("ui/glyph/star.png"));
     line->addText(" rich line", 22, kWhite);
-    root->addChild(Menu::create({MenuItem::createText("Menu item", {})}))->setPosition(680, 100);
+    Menu* menu = root->addChild(Menu::create({MenuItem::createText("Menu item", {})}));
+    menu->setPosition(680, 100);
+    // The widgets were placed for 1280 x 720: keep them in the middle of a wider or taller screen.
+    const Vec2 margin = (Vec2(visibleSize().width, visibleSize().height) - Vec2(1280, 720)) / 2;
+    for (Node* node : {root->find("dialog"), static_cast<Node*>(line), static_cast<Node*>(menu)})
+        node->setPosition(node->position() + margin);
 
     Node* pressed = root->find("pressed");
     input().touchBegan(pressed->worldPosition());
