@@ -195,7 +195,9 @@ TEST_P(TablePlay, TheClientsOwnRobotDriverFiresWithoutARequest)
 {
     rules.minRobots = rules.maxRobots = 3;
     sitDown();
-    spawn(kWhale); // too few fish for the server's robots
+    const int whale = spawn(kWhale); // too few fish for the server's robots
+    // A robot aims only at a fish within the design's 1280 x 720, which a wider screen goes beyond.
+    waitUntil([whale] { return engine::Rect(0, 0, 1280, 720).contains(whereIsFish(whale)); });
     for (int turn = 0; turn < 30; ++turn)
         tableModel().RobotManager(0);
     waitUntil([] { return !cannons().IsNoneBullet(); }, 1);

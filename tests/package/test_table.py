@@ -46,11 +46,13 @@ class TablePackage(unittest.TestCase):
                 self.assertLess(closing, 1.3 * max(steps))
 
     def test_no_sound_is_silent_clips_or_clicks_when_it_loops(self):
-        sounds = list((PACKAGE / "sounds").rglob("*.mp3"))
-        self.assertTrue(sounds)
+        decoders = {".mp3": lambda sound: ["lame", "--decode", "-t", sound, "-"],
+                    ".ogg": lambda sound: ["oggdec", "--quiet", "--raw", "-o", "-", sound]}
+        sounds = [sound for sound in (PACKAGE / "sounds").rglob("*") if sound.suffix in decoders]
+        self.assertEqual({sound.suffix for sound in sounds}, set(decoders))
         for sound in sounds:
             with self.subTest(sound=sound.name):
-                decoded = subprocess.run(["lame", "--decode", "-t", sound, "-"], capture_output=True, check=True)
+                decoded = subprocess.run(decoders[sound.suffix](sound), capture_output=True, check=True)
                 samples = np.frombuffer(decoded.stdout, "<i2") / 32768
                 self.assertTrue(0.1 < np.abs(samples).max() < 0.95)
                 self.assertLess(abs(samples[0] - samples[-1]), 0.02)
