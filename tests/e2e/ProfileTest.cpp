@@ -360,6 +360,10 @@ TEST_F(ProfileTest, TheTablesCardOffersItemsOnlyForAnotherSeatedPlayer)
     open(PersnalInfo::createWithInfo(robot, eInfoUIType_addFriend));
     EXPECT_TRUE(showsText("Australia Sydney"));
     screenshot("card-table");
+    // The picture, then the name above it, both inside their background.
+    const auto& parts = firstItem()->children();
+    EXPECT_GE(parts.at(1)->bounds().y, parts.at(0)->bounds().top());
+    EXPECT_LE(parts.at(1)->bounds().top(), firstItem()->size().height);
     tap(firstItem());
     EXPECT_FALSE(shown<PersnalInfo>());
     EXPECT_EQ(requestCount(room_msg::UsePropReq), 1);

@@ -17,8 +17,11 @@ constexpr Vec2 kRowPosition{294, 100};
 constexpr float kCellMargins = 24;
 // The items' pictures are drawn for the larger buttons of UIUserInfoDialog.
 constexpr Size kItemSize{82, 60};
-constexpr Size kIconSize{42, 42};
+// The name runs along the top of the background and the picture sits under it, so neither covers the other.
+constexpr Size kIconSize{36, 36};
 constexpr Size kNameSize{72, 19};
+constexpr Vec2 kIconCentre{kItemSize.width / 2, 20};
+constexpr Vec2 kNameCentre{kItemSize.width / 2, kItemSize.height - 11};
 constexpr Color kUnusableCount{192, 192, 192};
 
 } // namespace
@@ -72,8 +75,8 @@ Ref<Node> PersnalInfo::makeItemCell(const fish::BarItem& item, bool usable)
     background->setFitted(kItemSize);
     background->setAnchor({0.5, 1});
     place(*cell, background, {cell->width() / 2, cell->height()});
-    place(*background, toolBtn, kItemSize.center())->setFitted(kIconSize);
-    place(*background, name, kItemSize.center())->setFitted(kNameSize);
+    place(*background, toolBtn, kIconCentre)->setFitted(kIconSize);
+    place(*background, name, kNameCentre)->setFitted(kNameSize);
     Label* count = place(*background, makeLabel(std::to_string(item.count), 12), {kItemSize.width / 2, -6});
     count->setTag(fish::BarItem::kCountTag);
 
