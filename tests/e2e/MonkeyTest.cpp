@@ -41,6 +41,7 @@ protected:
         log.allow("session=nullptr");          // the frame after leaving a table
         log.allow("rankingListLayer=nullptr"); // the list was closed before its answer came
         log.allow("seat_player_info=nullptr"); // an item thrown at a friend who is not at the table
+        log.allow("progresstools=nullptr");    // fish pictures that arrive after a table left while loading
     }
 
     void logInAmongFriends()

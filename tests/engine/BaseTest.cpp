@@ -1,9 +1,12 @@
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/base/Utf8.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -81,6 +84,31 @@ TEST(Settings, TheySurviveARestartABrokenFileAndAnUnwritableFolder)
     store.setInt("version", 2);
     EXPECT_EQ(log.takeErrors("cannot write"), 1);
     EXPECT_EQ(store.getInt("version"), 2);
+}
+
+/// What keeps the end-to-end tests honest: a missing file, or a failed check, fails the test that did not expect it.
+TEST(LogCapture, AnErrorLineThatNobodyTookFailsTheTest)
+{
+    const test::TempFolder data;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const test::LogCapture log;
+            EXPECT_EQ(files::read(data / "absent.png"), std::nullopt);
+        },
+        "unexpected log line: |* error *| \"missing file: ");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const test::LogCapture log;
+            std::thread([] { logError("(session->IsValid())=false!!"); }).join();
+        },
+        "=false!!");
+
+    test::LogCapture log;
+    log.allow("allowed");
+    logError("an allowed line");
+    logError("a line that the test takes");
+    logInfo("a line of another level");
+    EXPECT_EQ(log.takeErrors("takes"), 1);
 }
 
 TEST(Utf8, EachBrokenByteIsOneCharacter)
