@@ -32,30 +32,41 @@ void setGrey(auto* node, bool grey)
 
 } // namespace
 
-Ref<Sprite> CreateAnimation(const std::string& prefix, int count, float frameSeconds, int loops,
-                            std::function<void(Sprite*)> onEnd, PictureSource source)
+std::optional<FrameStrip> LoadFrameStrip(const std::string& prefix, int count, float frameSeconds, PictureSource source)
 {
     const std::optional<SpriteFrame> first = findFrame(prefix, 1, source);
-    const Ref<Sprite> node = first ? Sprite::create(*first) : nullptr;
-    CHECK_PTR(node, nullptr);
+    CHECK_PTR_AS("node", first, std::nullopt); // no sprite can be made
 
-    const Ref<Animation> animation = makeRef<Animation>();
-    animation->frameSeconds = frameSeconds;
+    FrameStrip strip{*first, makeRef<Animation>()};
+    strip.rest->frameSeconds = frameSeconds;
     for (int number = 2; number <= count; ++number) {
         const std::optional<SpriteFrame> spriteframe = findFrame(prefix, number, source);
-        CHECK_PTR(spriteframe, nullptr);
-        animation->frames.push_back(*spriteframe);
+        CHECK_PTR(spriteframe, std::nullopt);
+        strip.rest->frames.push_back(*spriteframe);
     }
+    return strip;
+}
 
+Ref<Sprite> CreateAnimation(const FrameStrip& strip, int loops, std::function<void(Sprite*)> onEnd)
+{
+    const Ref<Sprite> node = Sprite::create(strip.first);
+    CHECK_PTR(node, nullptr);
     if (loops == kLoopForever) {
-        node->run(act::forever(act::animate(animation)));
+        node->run(act::forever(act::animate(strip.rest)));
         return node;
     }
-    Action action = act::repeat(act::animate(animation), loops);
+    Action action = act::repeat(act::animate(strip.rest), loops);
     if (onEnd)
         action = act::sequence(std::move(action), act::call(std::bind_front(std::move(onEnd), node.get())));
     node->run(std::move(action));
     return node;
+}
+
+Ref<Sprite> CreateAnimation(const std::string& prefix, int count, float frameSeconds, int loops,
+                            std::function<void(Sprite*)> onEnd, PictureSource source)
+{
+    const std::optional<FrameStrip> strip = LoadFrameStrip(prefix, count, frameSeconds, source);
+    return strip ? CreateAnimation(*strip, loops, std::move(onEnd)) : nullptr;
 }
 
 Ref<Sprite> CreateGreyBgSprite()

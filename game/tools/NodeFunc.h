@@ -2,9 +2,11 @@
 // disabled. Each ignores a null node.
 #pragma once
 
+#include "engine/gfx/Pictures.h"
 #include "engine/scene/Sprite.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -17,8 +19,22 @@ enum class PictureSource { Files, FrameCache };
 
 inline constexpr int kLoopForever = -1;
 
-/// A sprite that shows "<prefix>1.png" and then plays the pictures 2 to `count`, `loops` times; after that it calls
-/// `onEnd`. Null when a picture is missing.
+/// The pictures "<prefix>1.png" to "<prefix><count>.png", looked up once for an effect that is played often.
+struct FrameStrip {
+    engine::SpriteFrame first;
+    /// The pictures 2 to `count`.
+    engine::Ref<engine::Animation> rest;
+};
+
+/// Empty, and logged, when a picture is missing.
+std::optional<FrameStrip> LoadFrameStrip(const std::string& prefix, int count, float frameSeconds,
+                                         PictureSource source);
+
+/// A sprite that shows the strip's first picture and then plays the others, `loops` times; after that it calls
+/// `onEnd`.
+engine::Ref<engine::Sprite> CreateAnimation(const FrameStrip& strip, int loops,
+                                            std::function<void(engine::Sprite*)> onEnd);
+/// The same for the pictures "<prefix>1.png" to "<prefix><count>.png". Null when a picture is missing.
 engine::Ref<engine::Sprite> CreateAnimation(const std::string& prefix, int count, float frameSeconds, int loops,
                                             std::function<void(engine::Sprite*)> onEnd, PictureSource source);
 

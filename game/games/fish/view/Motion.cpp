@@ -52,15 +52,28 @@ Action spinForever(float secondsPerTurn)
     return act::forever(act::rotateBy(secondsPerTurn, 360));
 }
 
-Ref<Sprite> passingEffect(const char* prefix, int frameCount, float frameSeconds, tools::PictureSource source,
-                          int loops, std::function<void()> then)
+namespace {
+
+std::function<void(Sprite*)> removingSelf(std::function<void()> then)
 {
-    const auto finish = [then](Sprite* sprite) {
+    return [then = std::move(then)](Sprite* sprite) {
         sprite->removeFromParent();
         if (then)
             then();
     };
-    return tools::CreateAnimation(prefix, frameCount, frameSeconds, loops, finish, source);
+}
+
+} // namespace
+
+Ref<Sprite> passingEffect(const char* prefix, int frameCount, float frameSeconds, tools::PictureSource source,
+                          int loops, std::function<void()> then)
+{
+    return tools::CreateAnimation(prefix, frameCount, frameSeconds, loops, removingSelf(std::move(then)), source);
+}
+
+Ref<Sprite> passingEffect(const tools::FrameStrip& strip, std::function<void()> then)
+{
+    return tools::CreateAnimation(strip, 1, removingSelf(std::move(then)));
 }
 
 Ref<Sprite> lastingEffect(const char* prefix, int frameCount, float frameSeconds, tools::PictureSource source)

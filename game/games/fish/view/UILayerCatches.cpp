@@ -29,6 +29,16 @@ constexpr int kTurntableKind = 16;
 constexpr int kPanelAmountTag = 678;
 constexpr float kPanelAmountSeconds = 2.5f;
 
+constexpr float kHitFrameSeconds = 0.03f;
+
+/// Looks the pictures up at the first call, and again after a failure, which is logged each time.
+Ref<Sprite> hitEffect(std::optional<tools::FrameStrip>& strip, const char* prefix, int frameCount, PictureSource source)
+{
+    if (!strip)
+        strip = tools::LoadFrameStrip(prefix, frameCount, kHitFrameSeconds, source);
+    return strip ? passingEffect(*strip) : nullptr;
+}
+
 int GetQuiqueTagID()
 {
     constexpr int kFirst = 1000;
@@ -60,9 +70,9 @@ void UILayer::CrashFish_IonNet(int bulletTag)
     const Vec2 at = bullet->position();
     RemoveBullet(bulletTag);
 
-    const auto net = passingEffect(ResourceConfig::szIconNetFramePrefixName, 16, 0.03f, PictureSource::FrameCache);
+    const auto net = hitEffect(m_netStrip, ResourceConfig::szIconNetFramePrefixName, 16, PictureSource::FrameCache);
     CHECK_PTR_AS("eff", place(*this, net, at, kNetZ));
-    place(*m_flashes, passingEffect("games/fish/tools/HitFishEffect/hitFish0", 10, 0.03f), at);
+    place(*m_flashes, hitEffect(m_flashStrip, "games/fish/tools/HitFishEffect/hitFish0", 10, PictureSource::Files), at);
 }
 
 void UILayer::PlayDropCoin(int coins, float x, float y, enCannonBack_ID seat, int fishKind)
