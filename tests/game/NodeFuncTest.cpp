@@ -38,6 +38,30 @@ TEST_F(NodeFuncTest, AnAnimationLoopsWithoutItsFirstPictureAndThenCallsBack)
     EXPECT_EQ(log.takeErrors("node=nullptr"), 1);
 }
 
+TEST_F(NodeFuncTest, OneStripPlaysOnSpritesThatStartAtDifferentTimes)
+{
+    for (const int number : {1, 2, 3})
+        writePicture("test/spin" + std::to_string(number) + ".png", 10 * number, 10, kWhite);
+    const std::optional<FrameStrip> strip = LoadFrameStrip("test/spin", 3, 1, PictureSource::Files);
+    ASSERT_TRUE(strip);
+    int ends = 0;
+    const auto onEnd = [&](Sprite*) { ++ends; };
+    const Sprite* first = scene().addChild(CreateAnimation(*strip, 1, onEnd));
+    test::advance(0.5f);
+    const Sprite* second = scene().addChild(CreateAnimation(*strip, 1, onEnd));
+    EXPECT_EQ(first->width(), 20);
+    EXPECT_EQ(second->width(), 10);
+    test::advance(0.75f);
+    EXPECT_EQ(first->width(), 30);
+    EXPECT_EQ(second->width(), 20);
+    test::advance(2);
+    EXPECT_EQ(ends, 2);
+
+    log.allow("test/spin4.png");
+    EXPECT_FALSE(LoadFrameStrip("test/spin", 4, 1, PictureSource::Files));
+    EXPECT_EQ(log.takeErrors("spriteframe=nullptr"), 1);
+}
+
 TEST_F(NodeFuncTest, TheVeilDimsTheScreenToItsCorners)
 {
     scene().addChild(Sprite::createSolid(visibleSize() * 4));
