@@ -47,6 +47,14 @@ std::optional<FrameStrip> LoadFrameStrip(const std::string& prefix, int count, f
     return strip;
 }
 
+const FrameStrip* FrameStrips::find(const std::string& prefix, int count, float frameSeconds, PictureSource source)
+{
+    if (const auto found = m_strips.find(prefix); found != m_strips.end())
+        return &found->second;
+    std::optional<FrameStrip> strip = LoadFrameStrip(prefix, count, frameSeconds, source);
+    return strip ? &m_strips.emplace(prefix, std::move(*strip)).first->second : nullptr;
+}
+
 Ref<Sprite> CreateAnimation(const FrameStrip& strip, int loops, std::function<void(Sprite*)> onEnd)
 {
     const Ref<Sprite> node = Sprite::create(strip.first);

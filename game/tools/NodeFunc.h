@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace engine {
 class Button;
@@ -29,6 +30,16 @@ struct FrameStrip {
 /// Empty, and logged, when a picture is missing.
 std::optional<FrameStrip> LoadFrameStrip(const std::string& prefix, int count, float frameSeconds,
                                          PictureSource source);
+
+/// Strips looked up once each, by prefix, for effects that are played often: each prefix has one count and pace.
+class FrameStrips {
+public:
+    /// Null, and logged, when a picture is missing; it is looked for again at the next call.
+    const FrameStrip* find(const std::string& prefix, int count, float frameSeconds, PictureSource source);
+
+private:
+    std::unordered_map<std::string, FrameStrip> m_strips;
+};
 
 /// A sprite that shows the strip's first picture and then plays the others, `loops` times; after that it calls
 /// `onEnd`.

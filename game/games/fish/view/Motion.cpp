@@ -71,14 +71,19 @@ Ref<Sprite> passingEffect(const char* prefix, int frameCount, float frameSeconds
     return tools::CreateAnimation(prefix, frameCount, frameSeconds, loops, removingSelf(std::move(then)), source);
 }
 
-Ref<Sprite> passingEffect(const tools::FrameStrip& strip, std::function<void()> then)
+Ref<Sprite> passingEffect(const tools::FrameStrip* strip, std::function<void()> then)
 {
-    return tools::CreateAnimation(strip, 1, removingSelf(std::move(then)));
+    return strip ? tools::CreateAnimation(*strip, 1, removingSelf(std::move(then))) : nullptr;
 }
 
 Ref<Sprite> lastingEffect(const char* prefix, int frameCount, float frameSeconds, tools::PictureSource source)
 {
     return tools::CreateAnimation(prefix, frameCount, frameSeconds, tools::kLoopForever, {}, source);
+}
+
+Ref<Sprite> lastingEffect(const tools::FrameStrip* strip)
+{
+    return strip ? tools::CreateAnimation(*strip, tools::kLoopForever, {}) : nullptr;
 }
 
 } // namespace fish

@@ -29,9 +29,10 @@ engine::Action spinForever(float secondsPerTurn);
 engine::Ref<engine::Sprite> passingEffect(const char* prefix, int frameCount, float frameSeconds,
                                           tools::PictureSource source = tools::PictureSource::Files, int loops = 1,
                                           std::function<void()> then = {});
-/// The same for pictures that were looked up before.
-engine::Ref<engine::Sprite> passingEffect(const tools::FrameStrip& strip, std::function<void()> then = {});
+/// The same for pictures that were looked up before; null for none.
+engine::Ref<engine::Sprite> passingEffect(const tools::FrameStrip* strip, std::function<void()> then = {});
 engine::Ref<engine::Sprite> lastingEffect(const char* prefix, int frameCount, float frameSeconds,
                                           tools::PictureSource source = tools::PictureSource::Files);
+engine::Ref<engine::Sprite> lastingEffect(const tools::FrameStrip* strip);
 
 } // namespace fish

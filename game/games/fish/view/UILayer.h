@@ -7,7 +7,6 @@
 
 #include <array>
 #include <deque>
-#include <optional>
 #include <unordered_map>
 
 enum enItemsType : int;
@@ -230,9 +229,8 @@ private:
     std::unordered_map<int, engine::Ref<engine::Sprite>> m_mapBullet;
     /// Holds the hit flashes: mixed in among the bullets, each would cost two draw calls.
     engine::Node* m_flashes = nullptr;
-    /// The pictures of a hit's net and flash, looked up at the first hit: many land in a frame.
-    std::optional<tools::FrameStrip> m_netStrip;
-    std::optional<tools::FrameStrip> m_flashStrip;
+    /// The pictures of nets, flashes and coins: many are shown in a frame.
+    tools::FrameStrips m_strips;
     /// Holds the flying coins, so that their running tags mean nothing among the layer's own.
     engine::Node* m_coins = nullptr;
 };

@@ -31,14 +31,6 @@ constexpr float kPanelAmountSeconds = 2.5f;
 
 constexpr float kHitFrameSeconds = 0.03f;
 
-/// Looks the pictures up at the first call, and again after a failure, which is logged each time.
-Ref<Sprite> hitEffect(std::optional<tools::FrameStrip>& strip, const char* prefix, int frameCount, PictureSource source)
-{
-    if (!strip)
-        strip = tools::LoadFrameStrip(prefix, frameCount, kHitFrameSeconds, source);
-    return strip ? passingEffect(*strip) : nullptr;
-}
-
 int GetQuiqueTagID()
 {
     constexpr int kFirst = 1000;
@@ -70,9 +62,12 @@ void UILayer::CrashFish_IonNet(int bulletTag)
     const Vec2 at = bullet->position();
     RemoveBullet(bulletTag);
 
-    const auto net = hitEffect(m_netStrip, ResourceConfig::szIconNetFramePrefixName, 16, PictureSource::FrameCache);
+    const auto net = passingEffect(
+        m_strips.find(ResourceConfig::szIconNetFramePrefixName, 16, kHitFrameSeconds, PictureSource::FrameCache));
     CHECK_PTR_AS("eff", place(*this, net, at, kNetZ));
-    place(*m_flashes, hitEffect(m_flashStrip, "games/fish/tools/HitFishEffect/hitFish0", 10, PictureSource::Files), at);
+    const auto flash = passingEffect(
+        m_strips.find("games/fish/tools/HitFishEffect/hitFish0", 10, kHitFrameSeconds, PictureSource::Files));
+    place(*m_flashes, flash, at);
 }
 
 void UILayer::PlayDropCoin(int coins, float x, float y, enCannonBack_ID seat, int fishKind)
@@ -114,7 +109,7 @@ bool UILayer::dropCoins(int coins, Vec2 from, Vec2 to)
 
 Sprite* UILayer::dropCoin(const char* prefix, Vec2 from, Vec2 to)
 {
-    Sprite* coin = place(*m_coins, lastingEffect(prefix, 11, 0.1f, PictureSource::FrameCache), from);
+    Sprite* coin = place(*m_coins, lastingEffect(m_strips.find(prefix, 11, 0.1f, PictureSource::FrameCache)), from);
     if (!coin)
         return nullptr;
     const int tag = GetQuiqueTagID();
