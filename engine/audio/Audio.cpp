@@ -32,8 +32,8 @@ public:
         if (isNew) {
             entry->second.reset(Load(files::fullPath(path).c_str()));
             if (!entry->second)
-                logError("%s: %s", files::exists(path) ? "broken sound" : "missing file",
-                         files::fullPath(path).c_str());
+                logError("%s: %s (%s)", files::exists(path) ? "broken sound" : "missing file",
+                         files::fullPath(path).c_str(), Mix_GetError());
         }
         return entry->second.get();
     }
