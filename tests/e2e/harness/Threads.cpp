@@ -4,9 +4,11 @@
 #include <fcntl.h>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace e2e {
 
@@ -27,12 +29,42 @@ bool isBusy(int tasks, const std::string& thread)
     return state == 'R' || state == 'D';
 }
 
+using Folder = std::unique_ptr<DIR, int (*)(DIR*)>;
+
+Folder openFolder(const char* path)
+{
+    return Folder(::opendir(path), ::closedir);
+}
+
+/// The ids of the kernel's threads that finish network delivery when it is put off, one per CPU.
+std::vector<std::string> softirqThreads()
+{
+    std::vector<std::string> found;
+    const Folder processes = openFolder("/proc");
+    while (const dirent* process = processes ? ::readdir(processes.get()) : nullptr) {
+        char name[32] = {};
+        const int file = ::openat(::dirfd(processes.get()), (process->d_name + std::string("/comm")).c_str(), O_RDONLY);
+        const ssize_t length = file >= 0 ? ::read(file, name, sizeof name - 1) : -1;
+        if (file >= 0)
+            ::close(file);
+        if (length > 0 && std::string_view(name).starts_with("ksoftirqd/"))
+            found.emplace_back(process->d_name);
+    }
+    return found;
+}
+
 bool anyOtherThreadIsBusy()
 {
     const std::string self = std::to_string(::gettid());
-    const std::unique_ptr<DIR, int (*)(DIR*)> tasks(::opendir("/proc/self/task"), ::closedir);
+    const Folder tasks = openFolder("/proc/self/task");
     while (const dirent* task = ::readdir(tasks.get())) {
         if (task->d_name[0] != '.' && task->d_name != self && isBusy(::dirfd(tasks.get()), task->d_name))
+            return true;
+    }
+    static const std::vector<std::string> kernelThreads = softirqThreads();
+    const Folder processes = openFolder("/proc");
+    for (const std::string& thread : kernelThreads) {
+        if (isBusy(::dirfd(processes.get()), thread))
             return true;
     }
     return false;
